@@ -1,0 +1,116 @@
+// The program: its windows, the modal stack, the event loop, the screen, and
+// the error box for text that is not a number.
+#pragma once
+
+#include "form.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace lk {
+
+// The screen size as read by creation handlers.
+struct Screen {
+    static int Width();
+    static int Height();
+};
+
+// The process-wide toolkit: one per process, created before any window.
+class Platform {
+public:
+    Platform(int& argc, char** argv);
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+    static bool Exists();
+    // Tests pretend a screen of this size (0, 0 = the real screen).
+    static void SetScreenOverride(int w, int h);
+};
+
+// A typed text that is not a number; reported in the standard error box.
+class ConvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Text to integer: decimal, optional sign, surrounding blanks ignored, 32-bit
+// range. Otherwise throws ConvertError "'<text>' ist kein gültiger Integerwert".
+int StrToInt(const std::string& text);
+// Text to floating point: decimal point or comma, optional sign and exponent,
+// surrounding blanks ignored; "nan", "inf", hexadecimal and empty texts are not
+// numbers. Otherwise throws ConvertError "'<text>' ist kein gültiger Gleitkommawert".
+double StrToFloat(const std::string& text);
+
+// Runs an event handler. A ConvertError (or any other exception) never leaves
+// it: it is shown in the error box and the rest of the handler is abandoned.
+void Dispatch(const std::function<void()>& handler);
+
+class Application {
+public:
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application* Current();
+
+    // Creates a window and runs its creation handler. The first window created
+    // becomes the main window.
+    template <typename T>
+    T& CreateForm()
+    {
+        auto f = std::make_unique<T>();
+        T& ref = *f;
+        adopt(std::move(f));
+        return ref;
+    }
+
+    // Shows the main window and runs the event loop; returns the exit status.
+    int Run();
+    // Shows the main window (activation, repaint, show) without running the loop.
+    void ShowMain();
+
+    Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+    std::vector<Form*> Forms() const;
+    Form* FindForm(const std::string& className) const;
+    template <typename T>
+    T& Get() const
+    {
+        for (const auto& f : forms_)
+            if (auto* t = dynamic_cast<T*>(f.get()))
+                return *t;
+        throw std::logic_error("window not created");
+    }
+    // The window that takes input now: the topmost modal window, else the main window.
+    Form* TopForm() const;
+    const std::vector<Form*>& ModalStack() const { return modal_; }
+
+    // Behaviour switches for tests: no nested loops (ShowModal returns at once,
+    // the window stays open until closed), timers only tick when fired by hand,
+    // error boxes are recorded instead of shown.
+    void SetTestMode(bool on) { testMode_ = on; }
+    bool InTestMode() const { return testMode_; }
+    bool Ended() const { return ended_; }
+    const std::vector<std::string>& ErrorMessages() const { return errors_; }
+    void ClearErrorMessages() { errors_.clear(); }
+
+    // Framework use.
+    void pushModal(Form* f);
+    void popModal(Form* f);
+    void endProgram();
+    void showError(const std::string& message);
+
+private:
+    void adopt(std::unique_ptr<Form> f);
+    std::vector<std::unique_ptr<Form>> forms_;
+    std::vector<Form*> modal_;
+    bool testMode_ = false;
+    bool ended_ = false;
+    bool running_ = false;
+    std::vector<std::string> errors_;
+};
+
+} // namespace lk

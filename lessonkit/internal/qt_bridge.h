@@ -1,0 +1,53 @@
+// Framework-internal glue between the lesson-facing types and Qt. Lessons never
+// include this header.
+#pragma once
+
+#include "../canvas.h"
+#include "../picture.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+namespace lk {
+
+inline QRgb toQRgb(Color c) { return qRgb(redOf(c), greenOf(c), blueOf(c)); }
+inline QColor toQColor(Color c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+inline Color fromQRgb(QRgb v) { return rgb(qRed(v), qGreen(v), qBlue(v)); }
+inline QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+inline std::string ss(const QString& s) { return s.toStdString(); }
+
+// The installed face that serves a font name of the lesson data, and the text
+// to draw for it ("Symbol" turns Latin letters into Greek ones).
+QFont toQFont(const Font& f);
+QString fontFamilyFor(const std::string& name);
+bool isSymbolFace(const std::string& name);
+QString symbolText(const QString& latin);
+
+struct Picture::Impl {
+    QImage image; // Format_ARGB32, alpha 0 = masked
+};
+
+// The persistent picture of one window that all its canvases draw into. It is
+// presented on the screen by the window's client widget.
+class Surface {
+public:
+    QImage image; // Format_RGB32
+    virtual ~Surface() = default;
+    // Called after drawing into `r` (surface coordinates) so the screen shows it.
+    virtual void changed(const Rect& r) = 0;
+};
+
+// Where a canvas draws: the surface and the canvas's rectangle in surface
+// coordinates (its origin is the rectangle's top-left corner; drawing is
+// clipped to the rectangle, to the surface and to the paint clip, if any).
+class CanvasHost {
+public:
+    virtual ~CanvasHost() = default;
+    virtual Surface* surface() = 0;
+    virtual Rect canvasRect() const = 0;
+    virtual Rect clipRect() const = 0; // surface coordinates
+};
+
+} // namespace lk

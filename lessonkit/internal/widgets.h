@@ -1,0 +1,57 @@
+// The Qt widgets behind a window: the top-level window with its menu bar, and
+// the client widget that presents the window's picture and routes the mouse
+// to the paint boxes.
+#pragma once
+
+#include "../form.h"
+#include "qt_bridge.h"
+
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+namespace lk {
+
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(Form* form);
+    Form* form() const { return form_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    Form* form_;
+};
+
+class ClientWidget : public QWidget, public Surface {
+public:
+    ClientWidget(Form* form, QWidget* parent);
+    void changed(const Rect& r) override;
+    void resizeSurface(int w, int h, Color fill);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    PaintBox* boxAt(int x, int y) const;
+    Form* form_;
+    PaintBox* pressed_ = nullptr;
+};
+
+struct Form::Impl {
+    FormWindow* window = nullptr;
+    QMenuBar* bar = nullptr;
+    ClientWidget* client = nullptr;
+    StatusBar* statusBar = nullptr;
+    QEventLoop* loop = nullptr;
+    std::optional<Rect> paintClip; // while a partial repaint runs
+};
+
+} // namespace lk
