@@ -269,7 +269,8 @@ void Application::ShowMain()
         w->showMaximized();
     else
         w->show();
-    w->activateWindow();
+    if (!testMode_)
+        w->activateWindow();
 }
 
 int Application::Run()

@@ -363,8 +363,7 @@ void ScrollBar::SetLargeChange(int v) { static_cast<QScrollBar*>(widget_)->setPa
 void ScrollBar::UserScroll(int position)
 {
     auto* s = static_cast<QScrollBar*>(widget_);
-    s->setSliderPosition(position);
-    s->triggerAction(QAbstractSlider::SliderMove);
+    s->setSliderPosition(position); // with tracking on, this triggers the slider-move action
 }
 
 // ---------------------------------------------------------------- shape

@@ -5,6 +5,7 @@
 #include "internal/widgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
@@ -439,6 +440,9 @@ Form::Form(const char* className)
     d_->window = new FormWindow(this);
     d_->bar = new QMenuBar(d_->window);
     d_->bar->setNativeMenuBar(false);
+    // The menu bar keeps the toolkit's own colours, whatever the window colour.
+    d_->bar->setPalette(QApplication::palette());
+    d_->bar->setAutoFillBackground(true);
     d_->client = new ClientWidget(this, d_->window);
     d_->window->setAutoFillBackground(false);
     Canvas.Font = font_;
@@ -616,8 +620,10 @@ void Form::ShowModal()
         d_->window->showMaximized();
     else
         d_->window->show();
-    d_->window->raise();
-    d_->window->activateWindow();
+    if (!app->InTestMode()) {
+        d_->window->raise();
+        d_->window->activateWindow();
+    }
     if (activeControl_)
         activeControl_->SetFocus();
     if (!app->InTestMode()) {

@@ -1,0 +1,85 @@
+// Drives a program's windows in tests without an X server and without
+// sleeping: a chosen screen size, menu choices by caption, timer ticks by hand,
+// keys and mouse, pixels of a window's picture and a PNG of it on failure.
+//
+//   lk::test::Harness h(ndt::CreateWindows, 800, 600);
+//   h.choose({"&Ultraschallprüfung", "Impuls-Echo-Verfahren: Mit Fehler"});
+//   h.choose("&Impuls");
+//   h.tick("TimerImpuls", 10);
+//   EXPECT_EQ(h.boxPixel("PaintBoxHaupt", 100, 200), 0xC0C0C0u);
+#pragma once
+
+#include "lessonkit/lessonkit.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lk::test {
+
+using CreateFn = void (*)(lk::Application&);
+
+class Harness {
+public:
+    // Creates every window of the program on a pretended screen of w x h
+    // pixels and shows the start window.
+    Harness(CreateFn create, int w, int h);
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    lk::Application& app() { return *app_; }
+    // The window that takes input now (topmost modal window, else the start window).
+    lk::Form& top();
+    template <typename T>
+    T& form() { return app_->Get<T>(); }
+    lk::Form& form(const std::string& className);
+
+    // Chooses a menu item of the top window by its captions from the menu bar
+    // down, as a user would: it must exist, be visible and enabled, and so must
+    // every submenu on the way. Returns false (and records a test failure) otherwise.
+    bool choose(const std::vector<std::string>& path);
+    bool choose(const char* caption) { return choose(std::vector<std::string>{caption}); }
+    // The item at that path of the top window, or null.
+    lk::MenuItem* item(const std::vector<std::string>& path);
+    lk::MenuItem* item(const char* caption) { return item(std::vector<std::string>{caption}); }
+
+    // Delivers up to n ticks of the named timer of the top window, one after
+    // another, stopping early when the timer is disabled. Returns how many ran.
+    int tick(const std::string& timer, int n = 1);
+    // Ticks until the timer disables itself; returns the number of ticks (max if it never stops).
+    int tickUntilStopped(const std::string& timer, int max = 100000);
+    lk::Timer& timer(const std::string& name);
+
+    // Keyboard: Esc, and Alt with a letter (a menu mnemonic), sent to the focused control.
+    void esc();
+    void alt(char letter);
+    // Mouse in client coordinates of the top window.
+    void mouseMove(int x, int y);
+    void click(int x, int y);
+
+    void repaint() { top().Repaint(); }
+
+    // #RRGGBB of a pixel of the top window's picture (client coordinates), or of
+    // a paint box of the top window (box coordinates).
+    std::uint32_t pixel(int x, int y);
+    std::uint32_t boxPixel(const std::string& box, int x, int y);
+    lk::PaintBox& box(const std::string& name);
+
+    // Writes the top window as shown (picture and controls) to a PNG; returns its path.
+    std::string savePng(const std::string& name);
+
+    bool ended() const { return app_->Ended(); }
+    const std::vector<std::string>& errors() const { return app_->ErrorMessages(); }
+
+    // The harness of the running test, if any (for the failure screenshots).
+    static Harness* current();
+
+private:
+    lk::Application* app_;
+};
+
+// Creates the process-wide toolkit once (offscreen platform).
+void ensurePlatform();
+
+} // namespace lk::test
