@@ -34,23 +34,23 @@ std::span<const int> dashPattern(PenStyle s)
     }
 }
 
-// Coverage of one figure over a clipped box of the surface.
+// Coverage of one figure over a clipped box of the surface. In copy mode the
+// figure is kept as a list of spans (later pen spans simply overwrite brush
+// spans); in not-xor mode, where every pixel must be combined exactly once, it
+// is a dense grid of cells.
 class Mask {
 public:
-    explicit Mask(const Rect& box) : box_(box), cells_(static_cast<size_t>(std::max(0, box.width() * box.height())), mNone) {}
+    Mask(const Rect& box, bool dense) : box_(box), dense_(dense)
+    {
+        if (dense_)
+            cells_.assign(static_cast<size_t>(std::max(0, box.width() * box.height())), mNone);
+    }
     bool empty() const { return box_.empty(); }
+    bool dense() const { return dense_; }
     const Rect& box() const { return box_; }
 
-    void pen(int x, int y)
-    {
-        if (box_.contains(x, y))
-            cells_[index(x, y)] = mPen;
-    }
-    void brush(int x, int y)
-    {
-        if (box_.contains(x, y) && cells_[index(x, y)] == mNone)
-            cells_[index(x, y)] = mBrush;
-    }
+    void pen(int x, int y) { span(y, x, x + 1, mPen); }
+    void brush(int x, int y) { span(y, x, x + 1, mBrush); }
     // Sets x0 <= x < x1 on row y.
     void span(int y, int x0, int x1, std::uint8_t code)
     {
@@ -58,6 +58,12 @@ public:
             return;
         x0 = std::max(x0, box_.left);
         x1 = std::min(x1, box_.right);
+        if (x1 <= x0)
+            return;
+        if (!dense_) {
+            spans_.push_back({y, x0, x1, code});
+            return;
+        }
         for (int x = x0; x < x1; ++x) {
             auto& c = cells_[index(x, y)];
             if (code == mPen || c == mNone)
@@ -65,11 +71,18 @@ public:
         }
     }
     std::uint8_t at(int x, int y) const { return cells_[index(x, y)]; }
+    struct Span {
+        int y, x0, x1;
+        std::uint8_t code;
+    };
+    const std::vector<Span>& spans() const { return spans_; }
 
 private:
     size_t index(int x, int y) const { return static_cast<size_t>((y - box_.top) * box_.width() + (x - box_.left)); }
     Rect box_;
+    bool dense_;
     std::vector<std::uint8_t> cells_;
+    std::vector<Span> spans_;
 };
 
 // Pixel-centre scanline fill of a polygon (even-odd rule); points in pixel
@@ -285,6 +298,22 @@ void Canvas::apply(const Shape& shape)
     const bool notXor = Pen.Mode == pmNotXor;
     const bool hatch = Brush.Style == bsBDiagonal;
     const Rect& b = m.box();
+    if (!m.dense()) {
+        // Copy mode: brush spans first, then the pen over them.
+        for (std::uint8_t pass : {mBrush, mPen}) {
+            const QRgb c = 0xFF000000u | (pass == mPen ? penC : brushC);
+            for (const auto& sp : m.spans()) {
+                if (sp.code != pass)
+                    continue;
+                auto* row = reinterpret_cast<QRgb*>(s->image.scanLine(sp.y));
+                for (int x = sp.x0; x < sp.x1; ++x)
+                    if (pass == mPen || !hatch || ((x + sp.y) & 7) == 7)
+                        row[x] = c;
+            }
+        }
+        s->changed(b);
+        return;
+    }
     for (int y = b.top; y < b.bottom; ++y) {
         auto* row = reinterpret_cast<QRgb*>(s->image.scanLine(y));
         for (int x = b.left; x < b.right; ++x) {
@@ -306,10 +335,10 @@ void Canvas::apply(const Shape& shape)
 }
 
 // Helper macro-free builder: a mask over the clipped bounds of the figure.
-static Mask makeMask(CanvasHost* host, const Rect& localBounds)
+static Mask makeMask(CanvasHost* host, const Rect& localBounds, bool dense)
 {
     const Rect cr = host->canvasRect();
-    return Mask(localBounds.translated(cr.left, cr.top).intersected(host->clipRect()));
+    return Mask(localBounds.translated(cr.left, cr.top).intersected(host->clipRect()), dense);
 }
 
 void Canvas::LineTo(int x, int y)
@@ -320,7 +349,7 @@ void Canvas::LineTo(int x, int y)
         return;
     const Rect cr = host_->canvasRect();
     const Point sa{a.x + cr.left, a.y + cr.top}, sb{b.x + cr.left, b.y + cr.top};
-    Shape sh{makeMask(host_, grown(normalised(a.x, a.y, b.x + 1, b.y + 1), Pen.Width + 1)), true};
+    Shape sh{makeMask(host_, grown(normalised(a.x, a.y, b.x + 1, b.y + 1), Pen.Width + 1), Pen.Mode == pmNotXor), true};
     if (sh.mask.empty())
         return;
     if (Pen.Width <= 1)
@@ -349,7 +378,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     const Rect r = normalised(x1, y1, x2, y2);
     const int w = std::max(1, Pen.Width);
-    Shape sh{makeMask(host_, grown(r, w)), true};
+    Shape sh{makeMask(host_, grown(r, w), Pen.Mode == pmNotXor), true};
     if (sh.mask.empty())
         return;
     const Rect cr = host_->canvasRect();
@@ -391,7 +420,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     const Rect r = normalised(x1, y1, x2, y2);
     const int w = std::max(1, Pen.Width);
-    Shape sh{makeMask(host_, grown(r, w)), true};
+    Shape sh{makeMask(host_, grown(r, w), Pen.Mode == pmNotXor), true};
     if (sh.mask.empty())
         return;
     const Rect cr = host_->canvasRect();
@@ -411,7 +440,7 @@ void Canvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int corn
 {
     const Rect r = normalised(x1, y1, x2, y2);
     const int w = std::max(1, Pen.Width);
-    Shape sh{makeMask(host_, grown(r, w)), true};
+    Shape sh{makeMask(host_, grown(r, w), Pen.Mode == pmNotXor), true};
     if (sh.mask.empty())
         return;
     const Rect cr = host_->canvasRect();
@@ -437,7 +466,7 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     const int w = std::max(1, Pen.Width);
     const Rect cr = host_->canvasRect();
     const Rect sr = r.translated(cr.left, cr.top);
-    Mask ring(grown(sr, w).intersected(host_->clipRect()));
+    Mask ring(grown(sr, w).intersected(host_->clipRect()), true);
     if (ring.empty())
         return;
     const Frame f = frameFor(sr, w);
@@ -458,7 +487,7 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     double sweep = a2 - a1;
     if (sweep <= 0)
         sweep += twoPi;
-    Shape sh{Mask(ring.box()), true};
+    Shape sh{Mask(ring.box(), Pen.Mode == pmNotXor), true};
     for (int y = ring.box().top; y < ring.box().bottom; ++y)
         for (int x = ring.box().left; x < ring.box().right; ++x) {
             if (ring.at(x, y) != mPen)
@@ -477,7 +506,7 @@ void Canvas::Polygon(std::span<const Point> points)
     if (points.empty())
         return;
     const int w = std::max(1, Pen.Width);
-    Shape sh{makeMask(host_, grown(boundsOf(points), w)), true};
+    Shape sh{makeMask(host_, grown(boundsOf(points), w), Pen.Mode == pmNotXor), true};
     if (sh.mask.empty())
         return;
     const Rect cr = host_->canvasRect();
@@ -511,7 +540,7 @@ void Canvas::Polyline(std::span<const Point> points)
     if (Pen.Style == psClear || points.size() < 2)
         return;
     const int w = std::max(1, Pen.Width);
-    Shape sh{makeMask(host_, grown(boundsOf(points), w)), true};
+    Shape sh{makeMask(host_, grown(boundsOf(points), w), Pen.Mode == pmNotXor), true};
     if (sh.mask.empty())
         return;
     const Rect cr = host_->canvasRect();
@@ -530,7 +559,7 @@ void Canvas::FillRect(const Rect& rect)
     const Rect r = normalised(rect.left, rect.top, rect.right, rect.bottom);
     if (Brush.Style == bsClear)
         return;
-    Shape sh{makeMask(host_, r), false};
+    Shape sh{makeMask(host_, r, false), false};
     if (sh.mask.empty())
         return;
     const Rect cr = host_->canvasRect();
