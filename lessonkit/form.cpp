@@ -441,7 +441,13 @@ Form::Form(const char* className)
     d_->bar = new QMenuBar(d_->window);
     d_->bar->setNativeMenuBar(false);
     // The menu bar keeps the toolkit's own colours, whatever the window colour.
-    d_->bar->setPalette(QApplication::palette());
+    // (each role set explicitly, or it would still be inherited from the window)
+    QPalette barPal = QApplication::palette();
+    for (auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText, QPalette::Base,
+                      QPalette::Text, QPalette::Highlight, QPalette::HighlightedText})
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            barPal.setColor(group, role, QApplication::palette().color(group, role));
+    d_->bar->setPalette(barPal);
     d_->bar->setAutoFillBackground(true);
     d_->client = new ClientWidget(this, d_->window);
     d_->window->setAutoFillBackground(false);
