@@ -357,3 +357,62 @@ TEST(ComponentTest, ScrollBarReportsOnlyUserMovesAndListBoxTogglesSelection)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MouseTest, ClicksAndMovesReachTheTopmostBoxInItsOwnCoordinatesThroughShapes)
+{
+    lk::test::Harness h{lktest::CreateWindows, 800, 600};
+    h.choose("&Lektion");
+    auto& f = h.form<lktest::LessonForm>();
+    std::vector<std::string> seen;
+    f.Box.OnClick = [&] { seen.push_back("box click"); };
+    f.Over.OnClick = [&] { seen.push_back("over click"); };
+    f.Over.OnMouseMove = [&](int x, int y) { seen.push_back("move " + std::to_string(x) + "," + std::to_string(y)); };
+    f.Over.Cursor = lk::crHandPoint;
+
+    // A shape placed under the pointer lets the mouse through to the boxes.
+    lk::Shape probe(&f, "Shape1", lk::stCircle);
+    probe.SetBounds(40, 40, 25, 25);
+    h.mouseMove(50, 50);
+    h.click(50, 50);
+    EXPECT_EQ(seen, (std::vector<std::string>{"move 40,40", "over click"}));
+
+    // With the upper box hidden, the lower one gets the click; outside both, nobody.
+    seen.clear();
+    f.Over.SetVisible(false);
+    h.click(50, 50);
+    h.click(300, 250);
+    EXPECT_EQ(seen, (std::vector<std::string>{"box click"}));
+
+    // A picture takes its own clicks.
+    lk::Image picture(&f, "ImageMart");
+    picture.SetBounds(300, 200, 50, 40);
+    picture.OnClick = [&] { picture.SetVisible(false); };
+    h.click(310, 210);
+    EXPECT_FALSE(picture.Visible());
+}
+
+TEST(MemoTest, KeepsItsLinesAndStartsAtTheFirst)
+{
+    lk::test::Harness h{lktest::CreateWindows, 800, 600};
+    h.choose("&Lektion");
+    auto& f = h.form<lktest::LessonForm>();
+    lk::Memo memo(&f, "MemoErlaeuterung");
+    memo.SetBounds(250, 40, 140, 60);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 30; ++i)
+        lines.push_back("Zeile " + std::to_string(i) + " mit etwas längerem Text zum Umbrechen");
+    memo.SetLines(lines);
+    EXPECT_EQ(memo.Count(), 30);
+    EXPECT_EQ(memo.Line(29), lines[29]);
+    EXPECT_EQ(memo.TopLine(), 0);
+    memo.Clear();
+    memo.Add("eins");
+    memo.Add("zwei");
+    EXPECT_EQ(memo.Lines(), (std::vector<std::string>{"eins", "zwei"}));
+    memo.SetWordWrap(false);
+    EXPECT_FALSE(memo.WordWrap());
+}
+
+} // namespace
