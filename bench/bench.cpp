@@ -16,13 +16,15 @@ int g_argc = 1;
 char g_arg0[] = "bench";
 char* g_argv[] = {g_arg0, nullptr};
 
+std::unique_ptr<lk::Platform> g_platform;
+
 lk::Platform& platform()
 {
-    static std::unique_ptr<lk::Platform> p = [] {
+    if (!g_platform) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<lk::Platform>(g_argc, g_argv);
-    }();
-    return *p;
+        g_platform = std::make_unique<lk::Platform>(g_argc, g_argv);
+    }
+    return *g_platform;
 }
 
 // lesson_ndt on a 1024 x 768 screen with the window shown as its menu item does.
@@ -91,4 +93,11 @@ BENCHMARK(BM_NdtStartup)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_platform.reset(); // the toolkit goes before static destructors run
+    return 0;
+}

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -23,6 +24,9 @@ QApplication* g_qapp = nullptr;
 // Esc belongs to the window that takes input: it runs that window's Esc item,
 // whatever child has the focus. An open menu or the error box keeps its own Esc.
 class EscapeFilter : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override
     {
@@ -42,6 +46,8 @@ protected:
         auto* w = qobject_cast<QWidget*>(obj);
         if (!w || w->window() != top->impl()->window)
             return false;
+        if (qobject_cast<QMenuBar*>(w))
+            return false; // keyboard navigation in the menu bar: Esc leaves the menu bar
         Dispatch([top] { top->EscapePressed(); });
         return true;
     }
@@ -88,11 +94,12 @@ Platform::Platform(int& argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setFont(toQFont(Font{}));
-    g_qapp->installEventFilter(new EscapeFilter);
+    g_qapp->installEventFilter(new EscapeFilter(g_qapp)); // owned by the application object
 }
 
 Platform::~Platform()
 {
+    clearFontCache();
     delete g_qapp;
     g_qapp = nullptr;
 }

@@ -52,10 +52,18 @@ QString symbolText(const QString& latin)
     return out;
 }
 
+// Fonts are built often (every text drawn); keep the few distinct ones.
+static QHash<QString, QFont>& fontCache()
+{
+    static QHash<QString, QFont> cache;
+    return cache;
+}
+
+void clearFontCache() { fontCache().clear(); }
+
 QFont toQFont(const Font& f)
 {
-    // Fonts are built often (every text drawn); keep the few distinct ones.
-    static QHash<QString, QFont> cache;
+    auto& cache = fontCache();
     const QString key = qs(f.Name) + QLatin1Char('|') + QString::number(f.Height) + (f.Bold ? QLatin1String("b") : QLatin1String("r"));
     auto it = cache.find(key);
     if (it != cache.end())

@@ -655,6 +655,9 @@ void Form::Close()
         return;
     }
     app->popModal(this);
+    // The opener takes the keyboard again (without a window manager nobody else would give it back).
+    if (Form* opener = app->TopForm(); opener && !app->InTestMode())
+        opener->impl()->window->activateWindow();
     if (d_->loop)
         d_->loop->quit();
 }

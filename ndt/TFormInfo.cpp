@@ -2,13 +2,20 @@
 
 namespace ndt {
 
-TFormInfo::TFormInfo() : lk::Form("TFormInfo")
+namespace {
+// The info window in the program's green, with a panel lower than in the other programs.
+lk::InfoLayout ndtInfo()
 {
-    OnCreate = [this] {
-        SetCaption("Information");
-        SetColor(lk::hex(0x00AA00));
-        SizeCentred(710, 400);
-    };
+    lk::InfoLayout l;
+    l.width = 710;
+    l.height = 400;
+    l.color = lk::hex(0x00AA00);
+    l.panelWidth = 680;
+    l.panelHeight = 220;
+    return l;
 }
+} // namespace
+
+TFormInfo::TFormInfo() : lk::InfoForm("TFormInfo", ndtInfo()) {}
 
 } // namespace ndt

@@ -1,15 +1,13 @@
+// The info window of lesson_ndt: supported screen settings and credits.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonkit/infoform.h"
 
 namespace ndt {
 
-class TFormInfo : public lk::Form {
+class TFormInfo : public lk::InfoForm {
 public:
     TFormInfo();
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBar1{this, "StatusBar1"};
 };
 
 } // namespace ndt

@@ -1,8 +1,12 @@
-// Lesson window "Allgemeines zur Magnetpulverprüfung": the window with its size, menu and status bar; its
-// drawing comes with the lesson.
+// Lesson window "Allgemeines zur Magnetpulverprüfung": a text page on what the
+// magnetic particle method finds and the field displacement it rests on.
 #pragma once
 
+#include "textpage.h"
+
 #include "lessonkit/lessonkit.h"
+
+#include <span>
 
 namespace ndt {
 
@@ -15,8 +19,13 @@ public:
     lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
     lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
 
+    // The explanation: design x of every line, and the lines with their design tops.
+    static constexpr int kTextLeft = 20;
+    static std::span<const TextLine> Lines();
+
 private:
     void FormCreate();
+    void PaintBoxHauptPaint();
 };
 
 } // namespace ndt

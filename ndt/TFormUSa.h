@@ -1,8 +1,12 @@
-// Lesson window "Allgemeines zur Ultraschallprüfung": the window with its size, menu and status bar; its
-// drawing comes with the lesson.
+// Lesson window "Allgemeines zur Ultraschallprüfung": a text page on frequencies,
+// coupling, the smallest detectable flaw and the two test methods.
 #pragma once
 
+#include "textpage.h"
+
 #include "lessonkit/lessonkit.h"
+
+#include <span>
 
 namespace ndt {
 
@@ -15,8 +19,13 @@ public:
     lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
     lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
 
+    // The explanation: design x of every line, and the lines with their design tops.
+    static constexpr int kTextLeft = 20;
+    static std::span<const TextLine> Lines();
+
 private:
     void FormCreate();
+    void PaintBoxHauptPaint();
 };
 
 } // namespace ndt

@@ -24,6 +24,8 @@ QFont toQFont(const Font& f);
 QString fontFamilyFor(const std::string& name);
 bool isSymbolFace(const std::string& name);
 QString symbolText(const QString& latin);
+// Drops the cached fonts (before the toolkit goes away).
+void clearFontCache();
 
 struct Picture::Impl {
     QImage image; // Format_ARGB32, alpha 0 = masked

@@ -29,6 +29,8 @@ void ensurePlatform()
     g_platform = std::make_unique<lk::Platform>(g_argc, g_argv);
 }
 
+void shutdownPlatform() { g_platform.reset(); }
+
 Harness* Harness::current() { return g_current; }
 
 Harness::Harness(CreateFn create, int w, int h)

@@ -81,5 +81,7 @@ private:
 
 // Creates the process-wide toolkit once (offscreen platform).
 void ensurePlatform();
+// Ends it; call before leaving main (not from static destructors).
+void shutdownPlatform();
 
 } // namespace lk::test

@@ -46,5 +46,7 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     lk::test::ensurePlatform();
     testing::UnitTest::GetInstance()->listeners().Append(new ScreenshotOnFailure);
-    return RUN_ALL_TESTS();
+    const int rc = RUN_ALL_TESTS();
+    lk::test::shutdownPlatform();
+    return rc;
 }

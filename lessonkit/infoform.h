@@ -1,0 +1,50 @@
+// The info window every program opens from its start window's "&Info" item:
+// the supported screen settings and the credits on a pale yellow panel. The
+// programs differ only in the window and panel sizes, the window colour and,
+// if they wish, the credits.
+#pragma once
+
+#include "components.h"
+#include "form.h"
+
+#include <string>
+
+namespace lk {
+
+struct InfoLayout {
+    int width = 710;        // window size; the window is centred on the screen
+    int height = 400;
+    Color color = clSilver; // the program's main colour
+    int panelWidth = 680;   // PanelInfo, placed at (10, 20)
+    int panelHeight = 320;
+    // Credits: one or two lines of acknowledgement on the left, the author and
+    // the place and date on the right.
+    std::string thanks1 = "Mit Dank an alle, die mit Hinweisen";
+    std::string thanks2 = "und Bildern geholfen haben.";
+    std::string author = "Autor: Lehrstuhl für Werkstoffkunde";
+    std::string placeAndDate = "Deutschland, Dezember 2026";
+};
+
+class InfoForm : public Form {
+public:
+    InfoForm(const char* className, InfoLayout layout);
+
+    CloseMenuItem Ende1{this, "Ende1"};
+    EscMenuItem ESC1{this, "ESC1"};
+    Panel PanelInfo{this, "PanelInfo"};
+    Label LabelBildschirm{this, "LabelBildschirm", "Bildschirmeinstellungen:"};
+    Label LabelAufloesung{this, "LabelAufloesung", "800x600 oder 1024x768"};
+    Label LabelDank1{this, "LabelDank1"};
+    Label LabelDank2{this, "LabelDank2"};
+    Label LabelAutor{this, "LabelAutor"};
+    Label LabelOrt{this, "LabelOrt"};
+    StatusBar StatusBar1{this, "StatusBar1"};
+
+    const InfoLayout& Layout() const { return layout_; }
+
+private:
+    void FormCreate();
+    InfoLayout layout_;
+};
+
+} // namespace lk

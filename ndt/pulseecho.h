@@ -1,0 +1,86 @@
+// Drawing pieces shared by the two pulse-echo lessons (TFormUS1: sound
+// workpiece, TFormUS2: workpiece with a flaw).
+//
+// The scene is a cross-section of a workpiece with an ultrasonic probe on its
+// left face and an oscilloscope screen on the right. The probe sends a sound
+// pulse, drawn as a column of black dots, through the workpiece; the back wall
+// (and a flaw) reflect it back to the probe, while the screen draws the time
+// base: one pixel per tick, so the distance between the transmitted signal and
+// an echo on the screen is the sound's travel time, i.e. twice the depth of the
+// reflector.
+//
+// Everything is given in 800 x 600 design units and scaled by the window's
+// factors: x coordinates, x radii and pen widths with ScaleX, y coordinates
+// with ScaleY. Moving dot columns are kept in pixels and step 4 pixels per
+// tick on every screen.
+#pragma once
+
+#include "lessonkit/lessonkit.h"
+
+#include <span>
+#include <string>
+
+namespace ndt::pulseecho {
+
+inline constexpr lk::Color clLessonWindow = lk::hex(0xAAFF7F);
+inline constexpr lk::Color clWorkpiece = lk::clSilver;
+inline constexpr lk::Color clProbe = lk::clTeal;
+inline constexpr lk::Color clProbeHousing = lk::hex(0x00BBBB);
+inline constexpr lk::Color clCouplant = lk::hex(0x7E6001);
+inline constexpr lk::Color clScreen = lk::clGray;
+inline constexpr lk::Color clTrace = lk::hex(0x80FF80);
+inline constexpr lk::Color clFlaw = lk::hex(0x1B1D1B);
+
+inline constexpr const char* kFontFace = "MS Sans Serif";
+
+// A straight line in design units.
+struct Line {
+    int x1, y1, x2, y2;
+};
+
+// Draws each line with the canvas's current pen (move to, line to).
+void DrawLines(const lk::Form& f, lk::Canvas& c, std::span<const Line> lines);
+
+// x of a point on the screen's trace: design x plus the time base drawn so far
+// (in pixels, unscaled).
+int TraceX(const lk::Form& f, double designX, int traceLength);
+
+// ---- static scene -------------------------------------------------------
+
+// The whole static scene of both windows; they differ only in the title and in
+// the height of the two headings (title and " Oszillographenschirm ").
+void DrawStaticScene(const lk::Form& f, lk::Canvas& c, const std::string& title, int headingHeight);
+
+// The workpiece: silver, black outline of width sx(1), pen mode copy.
+void DrawWorkpiece(const lk::Form& f, lk::Canvas& c);
+// "Werkstückdicke" above the workpiece (current font) and, in black, its
+// dimension line with arrowheads at both ends.
+void DrawThicknessDimension(const lk::Form& f, lk::Canvas& c);
+// The thickness as measured on the screen (current pen): a bar from the
+// transmitted signal to the back-wall echo with end marks.
+void DrawScreenThickness(const lk::Form& f, lk::Canvas& c);
+
+// ---- increments drawn by the ticks --------------------------------------
+
+// A dot of radius `radius` at x on each row: black, pen width sx(1), in
+// not-xor mode (the mode stays not-xor).
+void DrawDots(const lk::Form& f, lk::Canvas& c, int x, std::span<const int> rows, int radius);
+// Moves a dot column by d pixels: the dots at x are drawn again (which erases
+// the previous frame), x advances, the dots are drawn at the new x; the pen
+// mode is set back to copy.
+void MoveDots(const lk::Form& f, lk::Canvas& c, int& x, int d, std::span<const int> rows, int radius);
+// A piece of trace on the screen's base line, from design x to that x plus
+// traceLength pixels, in the trace colour, width sx(3), copy mode.
+void DrawTrace(const lk::Form& f, lk::Canvas& c, int designX, int traceLength);
+// The time base drawn so far, then one pixel longer for the next tick.
+void DrawTimeBase(const lk::Form& f, lk::Canvas& c, int& traceLength);
+// Probe and couplant painted again over dots that overlap them.
+void RepaintProbe(const lk::Form& f, lk::Canvas& c);
+// The transmitted signal at the start of the time base.
+void DrawTransmittedSignal(const lk::Form& f, lk::Canvas& c);
+// The back-wall echo peak at time t, with the base line running on after it.
+void DrawEchoPeak(const lk::Form& f, lk::Canvas& c, int t);
+// The flaw: a dark ellipse in the middle of the workpiece, pen width sx(1).
+void DrawFlaw(const lk::Form& f, lk::Canvas& c);
+
+} // namespace ndt::pulseecho
