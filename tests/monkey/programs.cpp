@@ -1,6 +1,15 @@
 #include "programs.h"
 
 #include "ndt/program.h"
+#ifdef LK_HAVE_PHASES
+#include "phases/program.h"
+#endif
+#ifdef LK_HAVE_MECHANICAL
+#include "mechanical/program.h"
+#endif
+#ifdef LK_HAVE_METALLOGRAPHY
+#include "metallography/program.h"
+#endif
 
 namespace monkey {
 
@@ -8,6 +17,15 @@ const std::vector<Program>& programs()
 {
     static const std::vector<Program> list = {
         {"lesson_ndt", ndt::CreateWindows},
+#ifdef LK_HAVE_PHASES
+        {"lesson_phases", phases::CreateWindows},
+#endif
+#ifdef LK_HAVE_MECHANICAL
+        {"lesson_mechanical", mechanical::CreateWindows},
+#endif
+#ifdef LK_HAVE_METALLOGRAPHY
+        {"lesson_metallography", metallography::CreateWindows},
+#endif
     };
     return list;
 }
