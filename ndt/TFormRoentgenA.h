@@ -1,8 +1,19 @@
-// Lesson window "Wellenlängenbereiche die in der Röntgenprüfung und Analyse genutzt werden": the window with its size, menu and status bar; its
-// drawing comes with the lesson.
+// Lesson window "Wellenlängenbereiche die in der Röntgenprüfung und Analyse
+// genutzt werden": a static chart of the electromagnetic spectrum from 10^-6 m
+// to 10^-12 m on a logarithmic wavelength axis (one decade per tick mark), with
+// the visible band as a colour gradient, bars for gamma and X-rays, and the
+// ranges used by light microscopy, X-ray spectral analysis (element analysis)
+// and X-ray diffraction (structure analysis).
+//
+// The window fills the screen at any size, and the chart is laid out in
+// proportion to the screen rather than in design units: it grows with the
+// screen. Only the panel, the heading and the font heights use the window's
+// scale factors.
 #pragma once
 
 #include "lessonkit/lessonkit.h"
+
+#include <array>
 
 namespace ndt {
 
@@ -15,8 +26,21 @@ public:
     lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
     lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
 
+    // Chart geometry in paint-box pixels for a W x H screen.
+    struct Chart {
+        int W, H;
+        int CX, CY;                 // chart centre
+        std::array<int, 7> Decade;  // x of 10^-6 m ... 10^-12 m
+        int Yt, Yb;                 // top and bottom of the axis field and bands
+        int X0;                     // x of the red end of the visible band
+    };
+    static Chart ChartFor(int W, int H);
+    // The geometry the window computed when it was created.
+    static Chart CurrentChart();
+
 private:
     void FormCreate();
+    void PaintBoxHauptPaint();
 };
 
 } // namespace ndt
