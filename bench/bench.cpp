@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -76,6 +77,70 @@ void BM_US2Repaint(benchmark::State& state)
         p.form->Repaint();
 }
 BENCHMARK(BM_US2Repaint)->Unit(benchmark::kMillisecond);
+
+// One round of the radiography lesson: a tick of each of its running timers.
+void BM_RadiographyTick(benchmark::State& state)
+{
+    Program p("TFormRoentgen1");
+    itemByCaption(*p.form, "&Start")->Click();
+    std::vector<lk::Timer*> timers;
+    for (const char* name : {"TimerKathode1", "TimerKathode2", "TimerRoentgen1", "TimerRoentgen2"})
+        timers.push_back(p.form->FindAs<lk::Timer>(name));
+    for (int i = 0; i < 40; ++i) // into the steady state: both waves and fans under way
+        for (auto* t : timers)
+            t->Fire();
+    for (auto _ : state)
+        for (auto* t : timers)
+            t->Fire();
+}
+BENCHMARK(BM_RadiographyTick)->Unit(benchmark::kMicrosecond);
+
+// How many ticks the 1 ms timers really deliver: the radiography lesson runs
+// for one second in a real event loop (its modal loop), counting ticks.
+void BM_OneMillisecondTimerRate(benchmark::State& state)
+{
+    platform();
+    lk::Platform::SetScreenOverride(1024, 768);
+    for (auto _ : state) {
+        lk::Application app;
+        ndt::CreateWindows(app);
+        app.ShowMain();
+        lk::Form* f = app.FindForm("TFormRoentgen1");
+        long ticks = 0;
+        for (const char* name : {"TimerKathode1", "TimerKathode2", "TimerRoentgen1", "TimerRoentgen2"}) {
+            lk::Timer* t = f->FindAs<lk::Timer>(name);
+            auto tick = t->OnTimer;
+            t->OnTimer = [tick, &ticks] {
+                ++ticks;
+                tick();
+            };
+        }
+        lk::Timer* first = f->FindAs<lk::Timer>("TimerKathode1");
+        long firstTicks = 0;
+        auto firstTick = first->OnTimer;
+        first->OnTimer = [firstTick, &firstTicks] {
+            ++firstTicks;
+            firstTick();
+        };
+        lk::Timer starter(f, "BenchStart", 1);
+        starter.OnTimer = [&] {
+            starter.SetEnabled(false);
+            itemByCaption(*f, "&Start")->Click();
+        };
+        lk::Timer stopper(f, "BenchStop", 1000);
+        stopper.OnTimer = [&] {
+            stopper.SetEnabled(false);
+            f->Close();
+        };
+        starter.SetEnabled(true);
+        stopper.SetEnabled(true);
+        f->ShowModal(); // runs until the stopper closes the lesson after one second
+        state.counters["ticks_per_s_one_timer"] = static_cast<double>(firstTicks);
+        state.counters["ticks_per_s_all_timers"] = static_cast<double>(ticks);
+        app.MainForm()->Close();
+    }
+}
+BENCHMARK(BM_OneMillisecondTimerRate)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_NdtStartup(benchmark::State& state)
 {
