@@ -7,6 +7,7 @@
 // bits differ between library versions (use the helpers in mathx.h instead).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

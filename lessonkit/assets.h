@@ -1,0 +1,26 @@
+// Loading the pictures built into a program (see tools/picgen): a picture
+// component's bitmap by name, and an image list's frames by list name.
+//
+//   Image1.SetPicture(lk::LoadPicture("phases", "TFormStart.Image1"));
+//   lk::LoadImageList(ImageListMkBildung, "phases", "TFormZuTyp1.ImageListMkBildung", 19);
+//
+// The program must have registered its pictures first (pictures_<program>_init(),
+// tools/picgen/pictures_init.h). A missing or wrongly sized picture is a
+// programming error: debug builds stop with a message, release builds print
+// the message and use an empty picture (which draws nothing).
+#pragma once
+
+#include "picture.h"
+
+#include <string>
+
+namespace lk {
+
+// The picture ":/pictures/<program>/<name>.png".
+Picture LoadPicture(const std::string& program, const std::string& name);
+
+// Replaces the list's frames with "<listName>/00" .. "<listName>/<count-1>"
+// (two-digit indices); every frame must be as large as the list.
+void LoadImageList(ImageList& list, const std::string& program, const std::string& listName, int count);
+
+} // namespace lk
