@@ -46,7 +46,7 @@ protected:
         auto* w = qobject_cast<QWidget*>(obj);
         if (!w || w->window() != top->impl()->window)
             return false;
-        if (qobject_cast<QMenuBar*>(w))
+        if (auto* bar = qobject_cast<QMenuBar*>(w); bar && bar->activeAction())
             return false; // keyboard navigation in the menu bar: Esc leaves the menu bar
         Dispatch([top] { top->EscapePressed(); });
         return true;

@@ -99,8 +99,8 @@ private:
         case 3: // Esc, now and then; reopen the window under test when it closed
             if (pick(3) == 0)
                 h_->esc();
-            else if (!h_->ended() && !h_->form(window_).Showing())
-                open();
+            else if (!h_->ended() && !h_->form(window_).Showing() && h_->app().ModalStack().empty())
+                open(); // from the start window, as its menu would
             break;
         case 4:
         case 5:
