@@ -1,0 +1,16 @@
+// The info window of lesson_metallography: supported screen settings and credits.
+#pragma once
+
+#include "lessonkit/infoform.h"
+
+namespace metallography {
+
+class TFormInfo : public lk::InfoForm {
+public:
+    TFormInfo();
+
+private:
+    void FormCreate();
+};
+
+} // namespace metallography

@@ -1,0 +1,22 @@
+// Lesson window "Einleitung zur Rasterelektronenmikroskopie": a text page introducing scanning
+// electron microscopy. So far the window itself: caption, colour, size, menu and status bar; the
+// lesson content is not drawn yet.
+#pragma once
+
+#include "lessonkit/lessonkit.h"
+
+namespace metallography {
+
+class TFormREMEin : public lk::Form {
+public:
+    TFormREMEin();
+
+    lk::CloseMenuItem Ende1{this, "Ende1"};
+    lk::EscMenuItem ESC1{this, "ESC1"};
+    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
+
+private:
+    void FormCreate();
+};
+
+} // namespace metallography

@@ -1,0 +1,314 @@
+#include "TFormREMRaster.h"
+
+#include "lessonkit/assets.h"
+
+#include <algorithm>
+
+namespace metallography {
+
+namespace {
+
+// Scan state.
+constexpr int kFirstDX = 20; // the beam spot's offset at the left end of a line
+constexpr int kLastDX = 45;  // ... at the right end of an odd line
+constexpr int kTopY = 416;   // the first line's y, design units
+constexpr int kLines = 10;   // lines per picture, one cover strip each
+
+int BeamDX;
+int BeamY;
+int ScanRow;
+int StripW;
+int StripFullW;
+
+const lk::Color clSilverGrey = lk::hex(0xC0C0C0);
+
+struct TextAt {
+    int x, y;
+    const char* text;
+};
+
+// Names of the parts of the column, detector and screen (design units).
+constexpr TextAt kSceneLabels[] = {
+    {130, 466, "Probe"},          {20, 15, "Elektronen-"},       {20, 35, "kanone"},
+    {20, 85, "Streublende"},      {20, 140, "Spule"},            {20, 375, "Ablenkspule"},
+    {20, 400, "Aperturblende"},   {310, 20, "Ablenkeinheit"},    {345, 270, "SE-Detektor"},
+    {580, 310, "Signalverstärker"},
+};
+
+// What the ticks write beside the beam.
+constexpr TextAt kBeamLabels[] = {
+    {110, -2, "Elektronenstrahl"},
+    {320, 355, "Elektronen"},
+    {320, 380, "die der Sekundärelektronen-Detektor"},
+    {320, 405, "aufnimmt"},
+};
+
+} // namespace
+
+TFormREMRaster::Scan TFormREMRaster::ScanState() { return {BeamDX, BeamY, ScanRow, StripW, StripFullW}; }
+
+TFormREMRaster::TFormREMRaster() : lk::Form("TFormREMRaster")
+{
+    // Program start: the creation handler sets the scan to its start.
+    BeamDX = kFirstDX;
+    BeamY = kTopY;
+    ScanRow = 1;
+    StripW = StripFullW = 0;
+
+    OnCreate = [this] { FormCreate(); };
+    OnClose = [this] { FormClose(); };
+    PaintBoxHaupt.OnPaint = [this] { PaintBoxHauptPaint(); };
+    Start1.OnClick = [this] { Start1Click(); };
+    Stopp1.OnClick = [this] { Stopp1Click(); };
+    TimerRast1.OnTimer = [this] { TimerRast1Timer(); };
+}
+
+void TFormREMRaster::FormCreate()
+{
+    SetCaption("Strahlengang beim Rasterelektronenmikroskop");
+    SetColor(lk::clYellow);
+    SizeCappedFullScreen();
+    SetBorder(lk::fbToolWindow);
+    SetWindowState(lk::wsMaximized);
+
+    PaintBoxHaupt.SetFont(lk::Font{"helvetica", 19, true, lk::clBlack});
+    PaintBoxHaupt.SetBounds(8, 2, sx(778), sy(500));
+    // The beam overlay lies a few pixels right of and below the static scene.
+    PaintBoxBeam.SetBounds(14, 5, sx(778), sy(500));
+
+    // The micrograph on the display screen; the larger picture from 1024 pixels on.
+    ImageBild.SetBounds(sx(505), sy(50), sx(250), sy(175));
+    ImageBild.SetPicture(lk::LoadPicture("metallography", lk::Screen::Width() <= 800 ? "TFormREMRaster.ImageBild"
+                                                                                     : "TFormREMRaster.ImageBild1024"));
+
+    // Ten white strips over the picture, together a little taller than it.
+    for (lk::Shape* s : strips_) {
+        s->SetBrushColor(lk::clWhite);
+        s->SetPenColor(lk::clBlack);
+    }
+    ResetScan();
+}
+
+// Back to the start: beam at the left end of the first line, the picture
+// covered by all ten strips.
+void TFormREMRaster::ResetScan()
+{
+    BeamDX = kFirstDX;
+    BeamY = kTopY;
+    ScanRow = 1;
+    StripFullW = ImageBild.Width();
+    StripW = StripFullW;
+    const int h = lk::Round(ScaleY * 176 / 10);
+    for (int k = 1; k <= kLines; ++k)
+        Strip(k).SetBounds(ImageBild.Left(), ImageBild.Top() + (k - 1) * h, StripFullW, h);
+}
+
+void TFormREMRaster::PaintBoxHauptPaint()
+{
+    lk::Canvas& c = PaintBoxHaupt.Canvas;
+    c.Pen.Mode = lk::pmCopy;
+    c.Pen.Style = lk::psSolid;
+    c.Brush.Style = lk::bsSolid;
+
+    // The specimen block in perspective, and the scanned field on its top face
+    // (the field's x in pixels from Round(155 x ScaleX), like the beam spot).
+    c.Brush.Color = clSilverGrey;
+    c.Pen.Color = lk::clBlack;
+    c.Pen.Width = 1;
+    c.Rectangle(sx(70), sy(450), sx(270), sy(500));
+    c.Polygon({{sx(70), sy(450)}, {sx(270), sy(450)}, {sx(310), sy(420)}, {sx(110), sy(420)}});
+    c.Polygon({{sx(270), sy(450)}, {sx(270), sy(500)}, {sx(310), sy(470)}, {sx(310), sy(420)}});
+    c.Brush.Color = lk::hex(0x6F0000);
+    const int fieldX = lk::Round(ScaleX * 155);
+    c.Polygon({{fieldX + 20, sy(437)}, {fieldX + 45, sy(437)}, {fieldX + 55, sy(422)}, {fieldX + 30, sy(422)}});
+
+    // Objective cone, the column and its top.
+    c.Brush.Color = clSilverGrey;
+    c.Pen.Color = lk::clRed;
+    c.Polygon({{sx(140), sy(370)}, {sx(240), sy(370)}, {sx(220), sy(405)}, {sx(160), sy(405)}});
+    c.Pen.Width = 1;
+    c.Rectangle(sx(140), sy(20), sx(240), sy(373));
+    c.Ellipse(sx(140), sy(10), sx(240), sy(30));
+
+    // Apertures in blue; the objective's red edges; deflection coil and coil
+    // as pairs of thick red rings.
+    c.Pen.Color = lk::clBlue;
+    c.Pen.Width = 5;
+    c.Ellipse(sx(160), sy(403), sx(220), sy(408));
+    c.Ellipse(sx(160), sy(95), sx(220), sy(100));
+    c.MoveTo(sx(143), sy(97));
+    c.LineTo(sx(237), sy(97));
+    c.Pen.Color = lk::clRed;
+    c.Pen.Width = 7;
+    c.MoveTo(sx(142), sy(373));
+    c.LineTo(sx(160), sy(405));
+    c.MoveTo(sx(238), sy(373));
+    c.LineTo(sx(220), sy(405));
+    c.Pen.Width = 10;
+    c.Ellipse(sx(149), sy(370), sx(231), sy(390));
+    c.Ellipse(sx(149), sy(360), sx(231), sy(380));
+    c.Ellipse(sx(149), sy(150), sx(231), sy(170));
+    c.Ellipse(sx(149), sy(140), sx(231), sy(160));
+
+    // The cathode, yellow (outlined with the pen width still set).
+    c.Brush.Color = lk::clYellow;
+    c.Pen.Color = lk::clYellow;
+    c.Polygon({{sx(160), sy(30)}, {sx(220), sy(30)}, {sx(200), sy(50)}, {sx(180), sy(50)}});
+
+    // Grey column walls; red wires to the red deflection unit.
+    c.Brush.Color = lk::clRed;
+    c.Pen.Color = lk::hex(0x808080);
+    c.Pen.Width = 15;
+    c.MoveTo(sx(238), sy(373));
+    c.LineTo(sx(238), sy(22));
+    c.MoveTo(sx(141), sy(373));
+    c.LineTo(sx(141), sy(22));
+    c.Pen.Color = lk::clRed;
+    c.Pen.Width = 5;
+    c.MoveTo(sx(141), sy(22));
+    c.LineTo(sx(300), sy(22));
+    c.MoveTo(sx(450), sy(22));
+    c.LineTo(sx(620), sy(22));
+    c.Rectangle(sx(300), sy(12), sx(450), sy(52));
+    c.MoveTo(sx(620), sy(22));
+    c.LineTo(sx(620), sy(40));
+
+    // SE detector and signal amplifier, outlined in blue.
+    c.Brush.Color = clSilverGrey;
+    c.Pen.Color = lk::clBlue;
+    c.Polygon({{sx(320), sy(280)}, {sx(460), sy(220)}, {sx(460), sy(325)}, {sx(380), sy(355)}});
+    c.MoveTo(sx(460), sy(300));
+    c.LineTo(sx(560), sy(300));
+    c.Rectangle(sx(560), sy(280), sx(740), sy(360));
+    c.MoveTo(sx(620), sy(280));
+    c.LineTo(sx(620), sy(240));
+
+    // The red housing of the display screen around the picture.
+    c.Brush.Color = lk::clRed;
+    c.Rectangle(sx(490), sy(40), sx(760), sy(235));
+
+    // Labels in the box's bold font, 18 pixels.
+    c.Brush.Style = lk::bsClear;
+    c.Font.Height = 18;
+    for (const TextAt& l : kSceneLabels)
+        c.TextOut(sx(l.x), sy(l.y), l.text);
+}
+
+// The two lines from the column and from the detector to the beam spot at
+// Round(155 x ScaleX) + dx; drawn self-erasing, so a second call removes them.
+void TFormREMRaster::DrawBeamLines(int dx)
+{
+    lk::Canvas& c = PaintBoxBeam.Canvas;
+    c.Pen.Color = lk::clBlack;
+    c.Pen.Width = 3;
+    c.Pen.Mode = lk::pmNotXor;
+    const lk::Point spot{lk::Round(ScaleX * 155) + dx, sy(BeamY)};
+    c.MoveTo(sx(185), sy(380));
+    c.LineTo(spot.x, spot.y);
+    c.MoveTo(sx(340), sy(310));
+    c.LineTo(spot.x, spot.y);
+}
+
+// One step of uncovering the strip of the current line: odd lines uncover it
+// from the left (the strip keeps its right edge), even lines from the right.
+// Once the scan has passed line 10 there is no strip left to touch.
+void TFormREMRaster::UncoverStrip()
+{
+    if (ScanRow < 1 || ScanRow > kLines || StripW < 0)
+        return;
+    lk::Shape& s = Strip(ScanRow);
+    if (ScanRow % 2 == 1) {
+        StripW -= sx(50);
+        const int w = std::max(0, StripW);
+        s.SetBounds(ImageBild.Left() + sx(250) - w, s.Top(), w, s.Height());
+    } else {
+        StripW -= lk::Round(ScaleX * 62.6);
+        s.SetBounds(s.Left(), s.Top(), std::max(0, StripW), s.Height());
+    }
+}
+
+// One tick: the checks run in this order, each on the values the previous
+// steps left.
+void TFormREMRaster::TimerRast1Timer()
+{
+    lk::Canvas& c = PaintBoxBeam.Canvas;
+
+    // The source cone and the beam in the column, self-erasing, so they blink
+    // from tick to tick; the red texts beside them stay.
+    c.Pen.Width = 3;
+    c.Font.Color = lk::clRed;
+    c.Font.Height = 18;
+    c.Brush.Style = lk::bsSolid;
+    c.Brush.Color = lk::clRed;
+    c.Pen.Color = lk::clBlack;
+    c.Pen.Mode = lk::pmNotXor;
+    c.Polygon({{sx(185), sy(40)}, {sx(200), sy(90)}, {sx(170), sy(90)}});
+    c.Brush.Style = lk::bsClear;
+    for (const TextAt& l : kBeamLabels)
+        c.TextOut(sx(l.x), sy(l.y), l.text);
+    c.MoveTo(sx(185), sy(380));
+    c.LineTo(sx(185), sy(90));
+
+    // At the left end of a line: a fresh strip. The very first tick puts the
+    // beam lines up; later, an even line has ended and the next odd one begins.
+    if (BeamDX == kFirstDX) {
+        StripW = StripFullW;
+        if (ScanRow == 1)
+            DrawBeamLines(kFirstDX);
+        if (ScanRow > 1)
+            ++ScanRow;
+    }
+
+    // Move the spot 5 pixels along the line and uncover that much of the strip.
+    if (BeamDX <= 40) {
+        DrawBeamLines(BeamDX);
+        if (ScanRow <= kLines)
+            BeamDX += ScanRow % 2 == 1 ? 5 : -5;
+        DrawBeamLines(BeamDX);
+        UncoverStrip();
+    }
+
+    // Near the right end the spot steps down a little, once per pair of lines.
+    if (BeamDX == 40) {
+        DrawBeamLines(40);
+        BeamY += 3;
+    }
+
+    // Right end of an odd line: the even line runs back from 40.
+    if (BeamDX == kLastDX) {
+        ++ScanRow;
+        StripW = StripFullW;
+        DrawBeamLines(kLastDX);
+        BeamDX = 40;
+    }
+
+    // Ten lines done: the beam lines go, the picture is covered again and the
+    // scan starts over with the next tick.
+    if (ScanRow == kLines + 1) {
+        DrawBeamLines(BeamDX);
+        ResetScan();
+    }
+    c.Pen.Mode = lk::pmCopy;
+}
+
+void TFormREMRaster::Start1Click()
+{
+    Repaint(); // wipes the previous run
+    ResetScan();
+    TimerRast1.SetEnabled(true);
+}
+
+void TFormREMRaster::Stopp1Click()
+{
+    Repaint();
+    ResetScan();
+    TimerRast1.SetEnabled(false);
+}
+
+void TFormREMRaster::FormClose()
+{
+    ResetScan();
+    TimerRast1.SetEnabled(false);
+}
+
+} // namespace metallography
