@@ -1,0 +1,50 @@
+// Lesson window "Härtemessung nach Brinell (DIN EN 6506-1)": how a Brinell
+// hardness test is made. A hardened ball of diameter D is pressed with the test
+// force F into a flat specimen, held there for 10 to 15 s and lifted again;
+// the impression it leaves is measured from above (its diameter d), and the
+// hardness follows from force and impression area:
+//   HB = 0.102 * F / A = 0.204 * F / (pi * D * (D - sqrt(D^2 - d^2))).
+// The formula is shown, not evaluated.
+#pragma once
+
+#include "lessonkit/lessonkit.h"
+
+namespace mechanical {
+
+class TFormBrinell : public lk::Form {
+public:
+    TFormBrinell();
+
+    lk::CloseMenuItem Ende1{this, "Ende1"};
+    lk::EscMenuItem ESC1{this, "ESC1"};
+    lk::MenuItem Start{this, "Start", "&Start"};
+    lk::MenuItem Berechnungsgrundlagen1{this, "Berechnungsgrundlagen1", "&Berechnungsgrundlagen"};
+    lk::MenuItem NeuZeichnen1{this, "NeuZeichnen1", "&Neu Zeichnen"};
+    // The static scene is painted on PaintBoxHaupt; PaintBoxDown covers the
+    // same area and has no paint handler: the moving indenter is drawn on it.
+    lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
+    lk::PaintBox PaintBoxDown{this, "PaintBoxDown"};
+    lk::Memo MemoErlaeuterung{this, "MemoErlaeuterung"};
+    lk::Timer TimerDown{this, "TimerDown", 10};
+    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
+
+    // The animation's step state: the y of the lowest point of the ball (box
+    // pixels) and whether the indenter is on its way down or back up.
+    struct Steps {
+        int IndenterY;
+        bool Ascending;
+    };
+    static Steps StepState();
+
+private:
+    void FormCreate();
+    void FormPaint();
+    void FormClose();
+    void PaintBoxHauptPaint();
+    void StartClick();
+    void Berechnungsgrundlagen1Click();
+    void NeuZeichnen1Click();
+    void TimerDownTimer();
+};
+
+} // namespace mechanical

@@ -1,0 +1,16 @@
+// The info window of lesson_mechanical: supported screen settings and credits.
+#pragma once
+
+#include "lessonkit/infoform.h"
+
+namespace mechanical {
+
+class TFormInfo : public lk::InfoForm {
+public:
+    TFormInfo();
+
+private:
+    void PlaceCredits();
+};
+
+} // namespace mechanical

@@ -1,0 +1,23 @@
+// Lesson window "Härtemessung nach Rockwell DIN EN 6508-1 (früher DIN 50103)":
+// A Rockwell cone pressed in under the preliminary and the test force, with the penetration depths the
+// hardness is read from.
+// So far the bare window: caption, frame, "&Ende", Esc and the status bar.
+#pragma once
+
+#include "lessonkit/lessonkit.h"
+
+namespace mechanical {
+
+class TFormRockwell : public lk::Form {
+public:
+    TFormRockwell();
+
+    lk::CloseMenuItem Ende1{this, "Ende1"};
+    lk::EscMenuItem ESC1{this, "ESC1"};
+    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
+
+private:
+    void FormCreate();
+};
+
+} // namespace mechanical
