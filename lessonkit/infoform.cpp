@@ -45,6 +45,14 @@ void InfoForm::FormCreate()
     place(LabelBildschirm, LabelBildschirm.Caption(), kMargin, 16);
     place(LabelAufloesung, LabelAufloesung.Caption(), kMargin, 45);
 
+    if (layout_.creditPlaces) {
+        const auto& at = *layout_.creditPlaces;
+        place(LabelDank1, layout_.thanks1, at[0].x, at[0].y);
+        place(LabelDank2, layout_.thanks2, at[1].x, at[1].y);
+        place(LabelAutor, layout_.author, at[2].x, at[2].y);
+        place(LabelOrt, layout_.placeAndDate, at[3].x, at[3].y);
+        return;
+    }
     // Credits at the bottom of the panel.
     const int row1 = layout_.panelHeight - kCreditsUp;
     const int row2 = row1 + kCreditsPitch;

@@ -7,6 +7,8 @@
 #include "components.h"
 #include "form.h"
 
+#include <array>
+#include <optional>
 #include <string>
 
 namespace lk {
@@ -23,6 +25,10 @@ struct InfoLayout {
     std::string thanks2 = "und Bildern geholfen haben.";
     std::string author = "Autor: Lehrstuhl für Werkstoffkunde";
     std::string placeAndDate = "Deutschland, Dezember 2026";
+    // Where the four credit lines stand on the panel (thanks 1, thanks 2,
+    // author, place and date). Unset: thanks at the bottom left, author and
+    // place right-aligned beside them.
+    std::optional<std::array<Point, 4>> creditPlaces;
 };
 
 class InfoForm : public Form {

@@ -2,7 +2,7 @@
 
 #include "lessonwindow.h"
 
-#include <utility>
+#include <array>
 
 namespace mechanical {
 
@@ -20,35 +20,13 @@ lk::InfoLayout mechanicalInfo()
     l.thanks2 = "an der Universität für die Bereitstellung digitaler Bilder";
     l.author = "Dr.-Ing., Lehrstuhl für Werkstoffkunde";
     l.placeAndDate = "Deutschland, im April 2003";
+    // The acknowledgement in two lines below the screen settings, the author
+    // and the place and date further down on the right (panel coordinates).
+    l.creditPlaces = std::array<lk::Point, 4>{{{9, 98}, {9, 130}, {327, 190}, {335, 224}}};
     return l;
 }
 } // namespace
 
-TFormInfo::TFormInfo() : lk::InfoForm("TFormInfo", mechanicalInfo())
-{
-    // After the common layout, the credits move to this program's places.
-    OnCreate = [this, common = std::move(OnCreate)] {
-        common();
-        PlaceCredits();
-    };
-}
-
-void TFormInfo::PlaceCredits()
-{
-    // The acknowledgement in two lines below the screen settings, the author
-    // and the place and date further down on the right (panel coordinates).
-    struct Place {
-        lk::Label& label;
-        int x, y;
-    };
-    const Place places[] = {
-        {LabelDank1, 9, 98},
-        {LabelDank2, 9, 130},
-        {LabelAutor, 327, 190},
-        {LabelOrt, 335, 224},
-    };
-    for (const Place& p : places)
-        p.label.SetBounds(p.x, p.y, p.label.Width(), p.label.Height());
-}
+TFormInfo::TFormInfo() : lk::InfoForm("TFormInfo", mechanicalInfo()) {}
 
 } // namespace mechanical

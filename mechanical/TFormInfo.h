@@ -8,9 +8,6 @@ namespace mechanical {
 class TFormInfo : public lk::InfoForm {
 public:
     TFormInfo();
-
-private:
-    void PlaceCredits();
 };
 
 } // namespace mechanical

@@ -2,7 +2,7 @@
 
 #include "common.h"
 
-#include <utility>
+#include <array>
 
 namespace metallography {
 
@@ -21,27 +21,13 @@ lk::InfoLayout metallographyInfo()
     l.thanks2 = "an der Universität für die Bereitstellung digitaler Bilder";
     l.author = "Dr.-Ing. Autor der Lerneinheit";
     l.placeAndDate = "Werkstofflabor, im April 2003";
+    // The acknowledgement in two lines below the screen settings, the author
+    // and the place and date further down on the right (panel coordinates).
+    l.creditPlaces = std::array<lk::Point, 4>{{{9, 98}, {9, 130}, {327, 190}, {335, 224}}};
     return l;
 }
 } // namespace
 
-TFormInfo::TFormInfo() : lk::InfoForm("TFormInfo", metallographyInfo())
-{
-    // The shared builder lays the window out; this program then sets its
-    // credits at their own places on the panel.
-    OnCreate = [this, build = std::move(OnCreate)] {
-        build();
-        FormCreate();
-    };
-}
-
-void TFormInfo::FormCreate()
-{
-    // Thanks on the left in the upper half, author and place on the right below.
-    LabelDank1.SetBounds(9, 98, LabelDank1.Width(), LabelDank1.Height());
-    LabelDank2.SetBounds(9, 130, LabelDank2.Width(), LabelDank2.Height());
-    LabelAutor.SetBounds(327, 190, LabelAutor.Width(), LabelAutor.Height());
-    LabelOrt.SetBounds(335, 224, LabelOrt.Width(), LabelOrt.Height());
-}
+TFormInfo::TFormInfo() : lk::InfoForm("TFormInfo", metallographyInfo()) {}
 
 } // namespace metallography

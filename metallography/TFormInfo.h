@@ -8,9 +8,6 @@ namespace metallography {
 class TFormInfo : public lk::InfoForm {
 public:
     TFormInfo();
-
-private:
-    void FormCreate();
 };
 
 } // namespace metallography
