@@ -1,0 +1,13 @@
+// The info window of lesson_phases: supported screen settings and credits.
+#pragma once
+
+#include "lessonkit/infoform.h"
+
+namespace phases {
+
+class TFormInfo : public lk::InfoForm {
+public:
+    TFormInfo();
+};
+
+} // namespace phases

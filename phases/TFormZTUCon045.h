@@ -1,0 +1,22 @@
+// A lesson window of lesson_phases:
+// The continuous transformation diagram of a steel with 0.45 % carbon and six cooling curves.
+// So far the bare window: caption, frame, "&Ende", Esc and the status bar.
+#pragma once
+
+#include "lessonkit/lessonkit.h"
+
+namespace phases {
+
+class TFormZTUCon045 : public lk::Form {
+public:
+    TFormZTUCon045();
+
+    lk::CloseMenuItem Ende1{this, "Ende1"};
+    lk::EscMenuItem ESC1{this, "ESC1"};
+    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
+
+private:
+    void FormCreate();
+};
+
+} // namespace phases

@@ -1,0 +1,11 @@
+#include "program.h"
+
+#include "lessonkit/application.h"
+
+int main(int argc, char** argv)
+{
+    lk::Platform platform(argc, argv);
+    lk::Application app;
+    phases::CreateWindows(app);
+    return app.Run();
+}

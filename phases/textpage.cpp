@@ -1,0 +1,22 @@
+#include "textpage.h"
+
+namespace phases {
+
+void PaintTextPage(lk::PaintBox& box, std::span<const PageLine> black, std::span<const PageLine> blue)
+{
+    lk::Canvas& c = box.Canvas;
+    // The sheet, with the default 1-pixel black pen as its frame.
+    c.Brush.Color = lk::hex(0xFFFF7F);
+    c.Brush.Style = lk::bsSolid;
+    c.Rectangle(0, 0, box.Width(), box.Height());
+
+    c.Font.Height = 14;
+    c.Font.Color = lk::clBlack;
+    for (const PageLine& line : black)
+        c.TextOut(line.x, line.y, line.text);
+    c.Font.Color = lk::clBlue;
+    for (const PageLine& line : blue)
+        c.TextOut(line.x, line.y, line.text);
+}
+
+} // namespace phases

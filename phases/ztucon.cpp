@@ -1,0 +1,344 @@
+#include "ztucon.h"
+
+#include <cmath>
+#include <vector>
+
+namespace phases::ztucon {
+
+namespace {
+
+constexpr lk::Color clNearBlack = lk::hex(0x010000);
+constexpr lk::Color clFrameGold = lk::hex(0xFFD700);
+constexpr lk::Color clCurveBlue = lk::hex(0x0000FF);
+constexpr lk::Color clEquilibrium = lk::hex(0x800080);
+
+// The steel corner of the metastable iron-carbon diagram, (% C, °C): the same
+// in both windows, whose frames differ only in width.
+constexpr DiagramPoint kAcm[] = {{2.06, 1146}, {1.8, 1200}}; // top of the austenite field at the eutectic
+constexpr DiagramPoint kGS[] = {{0, 910}, {0.2, 840}, {0.4, 790}, {0.6, 756}, {0.7, 740}, {0.8, 724}};
+constexpr DiagramPoint kSE[] = {{0.8, 722}, {1.0, 800}, {1.2, 870}, {1.4, 942}, {1.6, 1006}, {1.8, 1068}, {2.06, 1146}};
+constexpr DiagramPoint kGPQ[] = {{0, 910}, {0.04, 722}, {0, 500}}; // ferrite field
+constexpr DiagramLine kEkdLines[] = {kAcm, kGS, kSE, kGPQ};
+// Horizontal lines that run from a point to the frame's right edge: the
+// eutectoid line (723 °C) and the eutectic line (1147 °C).
+constexpr DiagramPoint kToRightEdge[] = {{0.04, 722}, {2.06, 1146}};
+
+// The eutectoid point's vertical, down to room temperature.
+constexpr double kEutectoidCarbon = 0.8;
+constexpr double kEutectoidT = 722;
+
+template <typename ToX>
+void DrawDiagramLine(lk::Canvas& c, DiagramLine line, const Frames& f, ToX toX)
+{
+    std::vector<lk::Point> pts;
+    pts.reserve(line.size());
+    for (const DiagramPoint& p : line)
+        pts.push_back({toX(f, p.a), f.TemperatureY(p.t)});
+    c.Polyline(pts);
+}
+
+void DrawTexts(lk::Canvas& c, std::span<const Text> texts)
+{
+    for (const Text& t : texts)
+        c.TextOut(t.x, t.y, t.text);
+}
+
+void DrawSegments(lk::Canvas& c, std::span<const Segment> segs)
+{
+    for (const Segment& s : segs) {
+        c.MoveTo(s.x1, s.y1);
+        c.LineTo(s.x2, s.y2);
+    }
+}
+
+void DrawDots(lk::Canvas& c, std::span<const Dot> dots, CurvePoint p)
+{
+    for (const Dot& d : dots) {
+        if (d.column != p.x)
+            continue;
+        c.Pen.Color = clCurveBlue;
+        c.Pen.Width = 1;
+        c.Brush.Color = d.white ? lk::clWhite : lk::clBlack;
+        c.Ellipse(p.x + d.dx1, lk::Round(p.y + d.dy1), p.x + d.dx2, lk::Round(p.y + d.dy2));
+    }
+}
+
+double Linear(const Phase& ph, int x) { return ph.slope * (x - ph.x0) + ph.y0; }
+
+} // namespace
+
+float CoolingLaw(double c, int x)
+{
+    const long double exponent = std::log2(10.0L) * (x - 55) / 55.0L;
+    return static_cast<float>(c * std::exp2(exponent));
+}
+
+int Frames::TemperatureY(double t) const { return lk::Round(Y1 - (t / 200) * DY); }
+int Frames::DecadeX(double u) const { return lk::Round(ZX0 + u * ZDX); }
+int Frames::CarbonX(double carbon) const { return lk::Round(EX0 + (carbon / 0.2) * EDX); }
+
+Frames FramesFor(const Diagram& d, int W, int H)
+{
+    Frames f{};
+    f.ZX0 = d.ztuLeft;
+    f.ZX1 = W - d.ztuRightMargin;
+    f.EX0 = 50;
+    f.EX1 = W - d.ekdRightMargin;
+    f.Y0 = 20;
+    f.Y1 = H - 70;
+    // 1200 °C in six steps of 200 °C, 0.1 s to 10^5 s in six decades, 2.2 % C in eleven steps of 0.2 %.
+    f.DY = static_cast<float>((f.Y1 - f.Y0) / 6);
+    f.ZDX = static_cast<float>((f.ZX1 - f.ZX0) / 6);
+    f.EDX = static_cast<float>((f.EX1 - f.EX0) / 11);
+    return f;
+}
+
+void PaintDiagram(lk::PaintBox& box, const Diagram& d)
+{
+    lk::Canvas& c = box.Canvas;
+    const int W = box.Width(), H = box.Height();
+    const Frames f = FramesFor(d, W, H);
+
+    // Background: row by row from yellow at the top through orange to red at
+    // row 255, then darker red to the bottom.
+    c.Brush.Style = lk::bsSolid;
+    c.Pen.Style = lk::psSolid;
+    c.Pen.Width = 2;
+    for (int y = 0; y <= 255; ++y) {
+        c.Pen.Color = lk::rgb(255, 255 - y, 0);
+        c.MoveTo(4, y);
+        c.LineTo(W, y);
+    }
+    for (int y = 255; y <= H; ++y) {
+        c.Pen.Color = lk::rgb(510 - y, 0, 0);
+        c.MoveTo(4, y);
+        c.LineTo(W, y);
+    }
+
+    // The two gold frames: ZTU diagram right, iron-carbon diagram left.
+    c.Pen.Color = clNearBlack;
+    c.Brush.Color = clFrameGold;
+    c.Rectangle(f.ZX0, f.Y0, f.ZX1, f.Y1);
+    c.Rectangle(f.EX0, f.Y0, f.EX1, f.Y1);
+
+    // Dotted grids: every 200 °C in both frames, every time decade in the ZTU
+    // frame, every 0.2 % carbon in the iron-carbon frame.
+    c.Brush.Style = lk::bsClear;
+    c.Pen.Width = 1;
+    c.Pen.Style = lk::psDot;
+    for (int k = 1; k <= 5; ++k) {
+        const int y = lk::Round(f.Y1 - k * f.DY);
+        c.MoveTo(f.ZX0, y);
+        c.LineTo(f.ZX1, y);
+    }
+    for (int k = 0; k <= 5; ++k) {
+        const int x = lk::Round(f.ZX0 + k * f.ZDX);
+        c.MoveTo(x, f.Y0);
+        c.LineTo(x, f.Y1);
+    }
+    for (int k = 1; k <= 5; ++k) {
+        const int y = lk::Round(f.Y1 - k * f.DY);
+        c.MoveTo(f.EX0, y);
+        c.LineTo(f.EX1, y);
+    }
+    for (int k = 1; k <= 10; ++k) {
+        const int x = lk::Round(f.EX0 + k * f.EDX);
+        c.MoveTo(x, f.Y0);
+        c.LineTo(x, f.Y1);
+    }
+
+    // Axis labels.
+    for (const ColouredText& t : d.axisLabels) {
+        c.Font.Color = t.colour;
+        c.TextOut(t.x, t.y, t.text);
+    }
+
+    // Iron-carbon diagram: the eutectoid vertical thin, the phase boundaries thick.
+    c.Pen.Color = clNearBlack;
+    c.Pen.Style = lk::psSolid;
+    c.MoveTo(f.CarbonX(kEutectoidCarbon), f.TemperatureY(kEutectoidT));
+    c.LineTo(f.CarbonX(kEutectoidCarbon), f.TemperatureY(0));
+    c.Pen.Width = 2;
+    for (const DiagramPoint& p : kToRightEdge) {
+        c.MoveTo(f.CarbonX(p.a), f.TemperatureY(p.t));
+        c.LineTo(f.EX1, f.TemperatureY(p.t));
+    }
+    for (DiagramLine line : kEkdLines)
+        DrawDiagramLine(c, line, f, [](const Frames& fr, double a) { return fr.CarbonX(a); });
+    c.Font.Color = clNearBlack;
+    DrawTexts(c, d.ekdTexts);
+
+    // ZTU diagram: transformation start and end lines, martensite start line.
+    for (DiagramLine line : d.ztuLines)
+        DrawDiagramLine(c, line, f, [](const Frames& fr, double u) { return fr.DecadeX(u); });
+    DrawTexts(c, d.regionLabels);
+
+    // The box naming the steel, on the iron-carbon diagram.
+    c.Pen.Color = lk::clBlack;
+    c.Pen.Width = 1;
+    c.Brush.Color = clEquilibrium;
+    c.Brush.Style = lk::bsSolid;
+    c.Rectangle(d.alloyBox.x1, d.alloyBox.y1, d.alloyBox.x2, d.alloyBox.y2);
+    c.Font.Color = lk::clWhite;
+    DrawTexts(c, d.alloyBoxTexts);
+
+    // The alloy's carbon content and its critical temperatures, dashed.
+    c.Pen.Style = lk::psDash;
+    DrawSegments(c, d.alloyLines);
+    c.Font.Color = lk::clBlack;
+    DrawTexts(c, d.alloyLabels);
+}
+
+lk::Rect OverlayBounds(const lk::PaintBox& haupt, const Diagram& d)
+{
+    const Frames f = FramesFor(d, haupt.Width(), haupt.Height());
+    const int drop = lk::Round(2 * f.DY); // from 1200 °C at the frame's top down to 800 °C
+    const int left = haupt.Left() + f.ZX0;
+    const int top = haupt.Top() + f.Y0 + drop;
+    return {left, top, left + (f.ZX1 - f.ZX0 + 20), top + (f.Y1 - f.Y0 - drop)};
+}
+
+// ---------------------------------------------------------------- curve commands
+
+CurveCommands::CurveCommands(std::array<lk::MenuItem*, 6> items, std::array<lk::Timer*, 6> timers)
+    : items_(items), timers_(timers)
+{
+}
+
+void CurveCommands::Start(int i)
+{
+    for (int j = 0; j < 6; ++j) {
+        if (j != i && items_[j]->Enabled()) {
+            items_[j]->SetEnabled(false);
+            blocked_[j] = true;
+        }
+    }
+    timers_[i]->SetEnabled(true);
+    items_[i]->SetEnabled(false);
+}
+
+void CurveCommands::Finish(int i)
+{
+    timers_[i]->SetEnabled(false);
+    StopAll();
+}
+
+void CurveCommands::StopAll()
+{
+    for (int j = 0; j < 6; ++j) {
+        timers_[j]->SetEnabled(false);
+        if (blocked_[j])
+            items_[j]->SetEnabled(true);
+        blocked_[j] = false;
+    }
+}
+
+void CurveCommands::EnableAll()
+{
+    for (int j = 0; j < 6; ++j) {
+        timers_[j]->SetEnabled(false);
+        items_[j]->SetEnabled(true);
+        blocked_[j] = false;
+    }
+}
+
+bool CurveCommands::Running() const
+{
+    for (const lk::Timer* t : timers_)
+        if (t->Enabled())
+            return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- curve ticks
+
+void StartCurve(lk::PaintBox& overlay, CurvePoint p)
+{
+    p.x = 0;
+    p.y = 0;
+    overlay.Canvas.MoveTo(0, 0);
+}
+
+bool RateTick(lk::PaintBox& overlay, const Curve& curve, CurvePoint p)
+{
+    lk::Canvas& c = overlay.Canvas;
+    p.y = CoolingLaw(curve.c, p.x);
+    c.Pen.Width = 3;
+    c.Pen.Color = clCurveBlue;
+    c.Brush.Color = clCurveBlue;
+    c.Font.Color = lk::clBlack;
+
+    // Each phase sees CurveX as the phases before it left it, so at a phase
+    // boundary one tick draws two segments.
+    for (const Phase& ph : curve.phases) {
+        if (!(ph.lo < p.x && p.x <= ph.hi))
+            continue;
+        switch (ph.kind) {
+        case PhaseKind::Law:
+            c.LineTo(p.x, lk::Round(p.y));
+            p.x += ph.step;
+            break;
+        case PhaseKind::DrawThenStep:
+            p.y = static_cast<float>(Linear(ph, p.x));
+            c.LineTo(p.x, lk::Round(p.y));
+            p.x += ph.step;
+            break;
+        case PhaseKind::StepThenDraw:
+            p.x += ph.step;
+            p.y = static_cast<float>(Linear(ph, p.x));
+            c.LineTo(p.x, lk::Round(p.y));
+            break;
+        }
+    }
+
+    DrawDots(c, curve.dots, p);
+
+    if (p.y > curve.endBelow) {
+        c.Font.Height = 12;
+        c.Font.Color = lk::clBlack;
+        for (const EndText& t : curve.endTexts)
+            c.TextOut(p.x + t.dx, lk::Round(p.y + t.dy), t.text);
+        return true;
+    }
+    return false;
+}
+
+bool EquilibriumTick(lk::PaintBox& haupt, lk::PaintBox& overlay, const Equilibrium& eq, CurvePoint p)
+{
+    lk::Canvas& m = haupt.Canvas;
+    m.Pen.Width = 1;
+    if (p.x == 0) {
+        // First tick: A(3) and A(1) carried across into the ZTU diagram, and
+        // the box saying what the purple curve stands for.
+        m.Pen.Color = lk::clBlack;
+        m.Pen.Style = lk::psDash;
+        DrawSegments(m, eq.criticalLines);
+        m.Pen.Color = clEquilibrium;
+        m.Brush.Color = clEquilibrium;
+        m.Brush.Style = lk::bsSolid;
+        m.Font.Color = lk::clWhite;
+        m.Rectangle(eq.box.x1, eq.box.y1, eq.box.x2, eq.box.y2);
+        DrawTexts(m, eq.boxTexts);
+    }
+
+    lk::Canvas& c = overlay.Canvas;
+    p.y = CoolingLaw(eq.c, p.x);
+    c.Pen.Width = 3;
+    c.Pen.Color = clEquilibrium;
+    if (p.x < overlay.Width()) {
+        c.LineTo(p.x, lk::Round(p.y));
+        p.x += 2;
+    }
+
+    DrawDots(c, eq.dots, p);
+
+    if (p.x >= overlay.Width() - 20 || p.y > overlay.Height()) {
+        // The fractions of the lever rule at room temperature.
+        m.Font.Color = lk::clBlack;
+        DrawTexts(m, eq.fractions);
+        return true;
+    }
+    return false;
+}
+
+} // namespace phases::ztucon

@@ -1,0 +1,201 @@
+// The continuous-cooling transformation (ZTU) lessons: an unalloyed steel's
+// corner of the iron-carbon diagram beside its ZTU diagram with a logarithmic
+// time axis, and cooling curves traced through the ZTU diagram on an overlay.
+//
+// Both windows (0.45 % and 0.70 % carbon) are one design with different data.
+// This unit holds the design: the diagram drawing, the cooling law, the curve
+// ticks and the bookkeeping of the six curve commands. Each window's unit
+// holds its own data tables, its components and its step state (the one
+// curve point that all its curves share).
+#pragma once
+
+#include "lessonkit/lessonkit.h"
+
+#include <array>
+#include <span>
+
+namespace phases::ztucon {
+
+// ---------------------------------------------------------------- the cooling law
+
+// Continuous cooling at a constant rate from the austenitising temperature is
+// a straight line over linear time; over the logarithmic time axis of the ZTU
+// diagram it becomes the curve
+//
+//     y = c * 10^((x - 55) / 55)
+//
+// in overlay coordinates (x the column, i.e. the time decade position in
+// pixels, y the row, i.e. the temperature drop). c grows with the cooling
+// rate. The law takes 55 pixels a decade while the axis is drawn with 54: the
+// curves were fitted to the drawn diagram with that width, so it stays.
+// Computed in extended precision, stored in single precision.
+float CoolingLaw(double c, int x);
+
+// ---------------------------------------------------------------- the diagram
+
+// A text with its top-left corner in PaintBoxHaupt's pixels.
+struct Text {
+    int x;
+    int y;
+    const char* text;
+};
+struct ColouredText {
+    int x;
+    int y;
+    const char* text;
+    lk::Color colour;
+};
+// A point of a diagram line in physical values: (decade position u, °C) in the
+// ZTU frame, (% carbon, °C) in the iron-carbon frame.
+struct DiagramPoint {
+    double a;
+    double t;
+};
+using DiagramLine = std::span<const DiagramPoint>;
+// A line from (x1, y1) to (x2, y2), or a box by two opposite corners.
+struct Segment {
+    int x1, y1, x2, y2;
+};
+using Corners = Segment;
+
+// Where a window places its frames and texts. The frames follow the paint box:
+// ZTU frame from ztuLeft to W - ztuRightMargin, iron-carbon frame from 50 to
+// W - ekdRightMargin, both from row 20 to H - 70.
+struct Diagram {
+    int ztuLeft;
+    int ztuRightMargin;
+    int ekdRightMargin;
+    std::span<const ColouredText> axisLabels; // temperature, time and carbon axes of both frames
+    std::span<const Text> ekdTexts;           // phase fields and points of the iron-carbon diagram
+    std::span<const DiagramLine> ztuLines;    // transformation lines, (u, °C)
+    std::span<const Text> regionLabels;       // phase regions of the ZTU diagram
+    Corners alloyBox;                         // purple box naming the steel
+    std::span<const Text> alloyBoxTexts;      // white, on the box
+    std::span<const Segment> alloyLines;      // the alloy line and its A(3) and A(1) lines, dashed
+    std::span<const Text> alloyLabels;        // " A(3) = ...", " A(1) = ..."
+};
+
+// Frames and units of one paint: the units are integer quotients kept as
+// single-precision reals (200 °C, one time decade, 0.2 % carbon).
+struct Frames {
+    int ZX0, ZX1, EX0, EX1, Y0, Y1;
+    float DY, ZDX, EDX;
+
+    int TemperatureY(double t) const;     // both frames
+    int DecadeX(double u) const;          // ZTU frame; u = log10(t / 0.1 s)
+    int CarbonX(double carbon) const;     // iron-carbon frame, % by weight
+};
+Frames FramesFor(const Diagram& d, int W, int H);
+
+// Draws the static picture on PaintBoxHaupt: graded background, both frames,
+// grids, axis labels, the iron-carbon diagram, the ZTU diagram, the alloy box
+// and the alloy's critical temperatures.
+void PaintDiagram(lk::PaintBox& box, const Diagram& d);
+
+// Where the overlay lies: over the ZTU frame from 800 °C (two temperature
+// units below the frame's top) down to the frame's bottom, 20 pixels wider
+// than the frame. Its origin is 0.1 s at about 806 °C.
+lk::Rect OverlayBounds(const lk::PaintBox& haupt, const Diagram& d);
+
+// ---------------------------------------------------------------- the curves
+
+// One stretch of a curve. It applies while lo < CurveX <= hi.
+//   Law:          line to the cooling law's point, then CurveX += step.
+//   DrawThenStep: CurveY = f(CurveX), line to it, then CurveX += step.
+//   StepThenDraw: CurveX += 1, CurveY = f(CurveX), line to it.
+// f(x) = slope * (x - x0) + y0: a constant f is the temperature arrest while
+// pearlite forms, a sloped one the further cooling after the transformation.
+enum class PhaseKind { Law, DrawThenStep, StepThenDraw };
+struct Phase {
+    int lo;
+    int hi;
+    PhaseKind kind;
+    int step;
+    double slope = 0;
+    double x0 = 0;
+    double y0 = 0;
+};
+constexpr int kNoLimit = 1 << 30;
+
+// A dot where a curve crosses a line of the diagram: a 6-pixel circle in a box
+// relative to (CurveX, CurveY), black at the start of a transformation, white
+// at its end, drawn when CurveX (after the tick's phases) equals `column`.
+struct Dot {
+    int column;
+    bool white;
+    int dx1, dy1, dx2, dy2;
+};
+
+// A text written at the curve's end, relative to (CurveX, CurveY).
+struct EndText {
+    int dx;
+    int dy;
+    const char* text;
+};
+
+struct Curve {
+    double c;                       // constant of the cooling law
+    std::span<const Phase> phases;  // in the order they are tested
+    int endBelow;                   // the curve ends when CurveY exceeds this row
+    std::span<const EndText> endTexts;
+    std::span<const Dot> dots;
+};
+
+// The equilibrium curve, drawn with the slowest law, with its box on the ZTU
+// diagram and the phase fractions of the lever rule at its end.
+struct Equilibrium {
+    double c;
+    std::span<const Dot> dots;
+    std::array<Segment, 2> criticalLines; // A(3) and A(1) extended across the ZTU frame
+    Corners box;
+    std::span<const Text> boxTexts; // white, on the box
+    std::span<const Text> fractions; // black, below the box, at the curve's end
+};
+
+// The curve point that every curve of one window shares (the window unit's
+// module-level step state).
+struct CurvePoint {
+    int& x;
+    float& y;
+};
+
+// The six curve commands of a window (equilibrium first, then the five rates
+// from slowest to fastest) with their timers. While one curve is traced the
+// others' commands are blocked, since they would advance the same point; when
+// the trace ends the blocked ones are freed again. The command of a curve that
+// has been traced stays disabled until the window is reset.
+class CurveCommands {
+public:
+    CurveCommands(std::array<lk::MenuItem*, 6> items, std::array<lk::Timer*, 6> timers);
+
+    // Timer i on, its item off, the other enabled items blocked.
+    void Start(int i);
+    // Timer i off (the curve has ended), the blocked items freed.
+    void Finish(int i);
+    // Every timer off, the blocked items freed (a repaint ends any trace).
+    void StopAll();
+    // Every timer off, every item enabled (reset and close).
+    void EnableAll();
+    bool Running() const;
+
+private:
+    std::array<lk::MenuItem*, 6> items_;
+    std::array<lk::Timer*, 6> timers_;
+    std::array<bool, 6> blocked_{};
+};
+
+// Starting a curve: the curve point back to the overlay's origin, where the
+// line begins.
+void StartCurve(lk::PaintBox& overlay, CurvePoint p);
+
+// One tick of a rate curve on the overlay: phases, dots and, at the end, the
+// end texts. Returns true when the curve has ended.
+bool RateTick(lk::PaintBox& overlay, const Curve& curve, CurvePoint p);
+
+// One tick of the equilibrium curve. The first tick extends the critical
+// temperatures across the ZTU diagram and draws the box on PaintBoxHaupt;
+// the curve runs on the overlay. Returns true when it has ended (the phase
+// fractions are then written).
+bool EquilibriumTick(lk::PaintBox& haupt, lk::PaintBox& overlay, const Equilibrium& eq, CurvePoint p);
+
+} // namespace phases::ztucon
