@@ -2,6 +2,7 @@
 #pragma once
 
 #include "application.h"
+#include "assets.h"
 #include "canvas.h"
 #include "components.h"
 #include "form.h"

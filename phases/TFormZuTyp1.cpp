@@ -2,13 +2,557 @@
 
 #include "lessonwindow.h"
 
+#include "lessonkit/assets.h"
+
+#include <iterator>
+#include <string>
+#include <vector>
+
 namespace phases {
+
+namespace {
+
+constexpr lk::Color clFrame = lk::hex(0xFFFF7F);    // around the diagram, and the memo
+constexpr lk::Color clStrip = lk::hex(0xFF5E00);    // lever strip
+constexpr lk::Color clRightArm = lk::hex(0xFF8000); // brush before the lever figure's last texts
+
+constexpr int kBoxSize = 500;
+constexpr int kStartY = 20;       // top of the diagram, where the cooling line starts
+constexpr int kAxisY = 370;       // concentration axis: bottom of the diagram
+constexpr int kTemperatureX = 20; // temperature axis
+constexpr int kFinishedY = 367;   // from here on the run is over
+constexpr int kPictureX = 370, kPictureY = 260;
+
+// Step state.
+int PositionY;
+int BildIndex;
+int SolidusX;
+int LiquidusX;
+int AnteilMk;
+
+void ResetSteps()
+{
+    PositionY = kStartY;
+    BildIndex = 0;
+}
+
+// The tie lines through the two-phase field, three pixels of temperature apart.
+// From the first step on the alloy lies between the two ends, so the lever rule
+// gives 7 % solid at the top and 95 % at the bottom.
+constexpr TFormZuTyp1::LeverStep kLeverSteps[] = {
+    {95, 106, 205, 106, 106},  {98, 112, 212, 112, 112},  {101, 117, 221, 117, 117},
+    {104, 122, 230, 122, 122}, {107, 127, 239, 127, 127}, {110, 133, 247, 132, 132},
+    {113, 138, 253, 138, 138}, {116, 143, 259, 144, 144}, {119, 150, 266, 150, 150},
+    {122, 157, 273, 156, 156}, {125, 163, 280, 162, 162}, {128, 169, 287, 168, 168},
+    {131, 175, 294, 174, 175}, {134, 181, 300, 180, 181}, {137, 187, 306, 186, 186},
+    {140, 193, 313, 192, 192},
+};
+constexpr int kLeverStepCount = static_cast<int>(std::size(kLeverSteps));
+
+int LeverRow(int y)
+{
+    for (int i = 0; i < kLeverStepCount; ++i)
+        if (kLeverSteps[i].y == y)
+            return i;
+    return -1;
+}
+
+// Where the cooling line meets the boundaries and the solid field below.
+constexpr int kMeltCaptionY = 29; // the picture frame opens with the melt
+constexpr int kMarkerY = 74;      // triangle above the liquidus crossing
+constexpr int kLiquidusY = 92;    // point 1: the first crystals
+constexpr int kSolidusY = 143;    // point 2: the last melt solidifies
+constexpr int kSolidY = 369;      // below this the alloy is solid
+
+// The first crystals (on the solidus, 1*) and the melt they come from (the alloy at point 1).
+constexpr int kFirstSolidX = 100;
+// The solidified alloy at point 2 and the last drop of melt, on the liquidus.
+constexpr int kLastMeltX = 319;
+constexpr int kLastMeltPathX = 317;
+
+struct Label {
+    int x, y;
+    const char* text;
+};
+
+// Names of the fields and lines, axis titles and the concentration scale.
+constexpr Label kDiagramLabels[] = {
+    {300, 75, "Schmelze"},
+    {321, 175, "Schmelze"},
+    {370, 150, "Liquiduslinie"},
+    {24, 78, "Soliduslinie"},
+    {5, 3, "Temperatur/T"},
+    {210, 425, "Konzentration/C"},
+    {20, 390, "A"},
+    {475, 390, "B"},
+    {5, 410, "  0 %B"},
+    {97, 410, " 20"},
+    {189, 410, " 40"},
+    {281, 410, " 60"},
+    {373, 410, " 80"},
+    {450, 410, "100 %B"},
+    {347, 190, "+ ALPHA-MK"},
+    {28, 250, "ALPHA- MK"},
+};
+
+// Point 1: temperature T1, the point on the liquidus and its partner on the
+// solidus, and what the two verticals show below the axis.
+constexpr Label kLiquidusLabels[] = {
+    {3, 92, "T"},
+    {8, 100, " 1"},
+    {203, 72, "1"},
+    {102, 72, "1*"},
+    {105, 375, "C-Änderung MK"},
+    {208, 375, "C-Änderung Schmelze"},
+    {150, 393, "im Zweiphasengebiet"},
+};
+
+// Point 2: temperature T2 and the point on the alloy line.
+constexpr Label kSolidusLabels[] = {
+    {3, 140, "T"},
+    {8, 148, " 2"},
+    {200, 123, " 2"},
+};
+
+// The lever strip: mass of solid / mass of melt = X / Y, and the labels of the two fields.
+constexpr Label kStripLabels[] = {
+    {20, 450, "Masse MK"},
+    {20, 470, "Masse Schm."},
+    {100, 457, "="},
+    {120, 450, "X"},
+    {120, 470, "Y"},
+    {182, 463, "m MK /%"},
+    {335, 463, "m Schm./%"},
+};
+
+// The explanation beside the diagram.
+const std::vector<std::string> kExplanation = {
+    " In diesem Zustandsschaubild bilden die",
+    " beiden Komponenten A und B eine",
+    " lückenlose Mischkristallreihe.",
+    " --------------------------------------------",
+    " Legierung mit A = 60 % und B = 40 %:",
+    " --------------------------------------------",
+    " Beim Abkühlen der Schmelze beginnt die",
+    " Kristallisation von Alpha-MK, sobald die",
+    " Liquiduslinie (Phasengrenze) erreicht",
+    " wird (Punkt 1).",
+    " Die Zusammensetzung der ersten Alpha-MK",
+    " ergibt sich aus dem Schnittpunkt der",
+    " Waagerechten mit der Soliduslinie (1*).",
+    " Bei weiterer, langsamer Abkühlung folgt",
+    " die Zusammensetzung der Mischkristalle",
+    " dem Schnittpunkt der Waagerechten mit",
+    " der Soliduslinie; Diffusion gleicht sie",
+    " dabei im ganzen Kristall aus.",
+    " Da die entstehenden Mischkristalle stets",
+    " weniger B enthalten als die ursprüngliche",
+    " Schmelze, reichert sich die Restschmelze",
+    " mit B an: Ihr B-Gehalt steigt entlang",
+    " dem Schnittpunkt der Waagerechten mit",
+    " der Liquiduslinie.",
+    " Bei Erreichen der Temperatur T2 (Punkt 2)",
+    " ist die Schmelze vollständig erstarrt.",
+    " Die homogenen Alpha-MK haben nun die",
+    " Zusammensetzung der Ausgangslegierung",
+    " (A = 60 %, B = 40 %).",
+};
+
+void DrawLabels(lk::Canvas& c, std::span<const Label> labels)
+{
+    for (const Label& l : labels)
+        c.TextOut(l.x, l.y, l.text);
+}
+
+void DrawLine(lk::Canvas& c, int x1, int y1, int x2, int y2)
+{
+    c.MoveTo(x1, y1);
+    c.LineTo(x2, y2);
+}
+
+// (x² / 2000) rounded to the nearest integer; no square falls on a half.
+int SquareOver2000(int x) { return (x * x + 1000) / 2000; }
+
+// Colour of the temperature background at a row of the diagram: yellow at the
+// top (hot), through orange to red at row 325, then darkening to #A50000 at the axis.
+lk::Color TemperatureColour(int row)
+{
+    if (row <= 70)
+        return lk::clYellow;
+    if (row <= 325)
+        return lk::rgb(255, 255 - (row - 70), 0);
+    return lk::rgb(905 - 2 * row, 0, 0);
+}
+
+} // namespace
+
+int LiquidusY(int x) { return 27 + SquareOver2000(x + 161); }
+int SolidusY(int x) { return 250 - SquareOver2000(x - 660); }
+
+int SolidShare(int solidusX, int liquidusX, int alloyX) { return (liquidusX - alloyX) * 100 / (liquidusX - solidusX); }
+
+TFormZuTyp1::Steps TFormZuTyp1::StepState() { return {PositionY, BildIndex, SolidusX, LiquidusX, AnteilMk}; }
+
+std::span<const TFormZuTyp1::LeverStep> TFormZuTyp1::LeverSteps() { return kLeverSteps; }
 
 TFormZuTyp1::TFormZuTyp1() : lk::Form("TFormZuTyp1")
 {
+    // Program start.
+    ResetSteps();
+    SolidusX = LiquidusX = AnteilMk = 0;
+
     OnCreate = [this] { FormCreate(); };
+    OnPaint = [this] { FormPaint(); };
+    OnClose = [this] { FormClose(); };
+    PaintBoxHaupt.OnPaint = [this] { PaintBoxHauptPaint(); };
+    PaintBoxHebel.OnPaint = [this] { PaintBoxHebelPaint(); };
+    PaintBoxHand.OnClick = [this] { PaintBoxHandClick(); };
+    StartStopp1.OnClick = [this] { StartStopp1Click(); };
+    LschenNeu1.OnClick = [this] { LschenNeu1Click(); };
+    TimerHaupt.OnTimer = [this] { TimerHauptTimer(); };
 }
 
-void TFormZuTyp1::FormCreate() { SetUpLessonWindow(*this, "Zustandsschaubild bei vollkommener Löslichkeit im flüssigen und festen Zustand (schematisch) "); }
+void TFormZuTyp1::FormCreate()
+{
+    SetUpLessonWindow(*this, "Zustandsschaubild bei vollkommener Löslichkeit im flüssigen und festen Zustand (schematisch) ");
+
+    lk::LoadImageList(ImageListMkBildung, "phases", "TFormZuTyp1.ImageListMkBildung", 19);
+    ImageListMkBildung.BkColor = lk::clRed;
+
+    // Pens that hold until a step changes them.
+    PaintBoxHaupt.Canvas.Pen = {lk::clBlack, 2, lk::psSolid, lk::pmCopy};
+    PaintBoxUmwandlung.Canvas.Pen = {lk::clBlue, 2, lk::psSolid, lk::pmCopy};
+    PaintBoxHilfslinien.Canvas.Pen = {lk::clRed, 1, lk::psSolid, lk::pmCopy};
+
+    PaintBoxHand.Cursor = lk::crHandPoint;
+
+    EditMk.SetReadOnly(true);
+    EditMk.SetTabStop(false);
+    SetActiveControl(&EditMk);
+
+    MemoErlaeuterung.SetColor(clFrame);
+    MemoErlaeuterung.SetFont(lk::Font{"helvetica", 12, false, lk::clBlack});
+    MemoErlaeuterung.SetReadOnly(true);
+    MemoErlaeuterung.SetWordWrap(false);
+    MemoErlaeuterung.SetScrollBars(lk::ssHorizontal);
+    MemoErlaeuterung.SetTabStop(false);
+    MemoErlaeuterung.Clear();
+    for (const std::string& line : kExplanation)
+        MemoErlaeuterung.Add(line);
+}
+
+// Every repaint ends the run and lays the window out: the explanation on the
+// left, the five boxes stacked on one rectangle right of it, the fraction
+// fields on the lever strip.
+void TFormZuTyp1::FormPaint()
+{
+    SetAutoScroll(false);
+    TimerHaupt.SetEnabled(false);
+    ResetSteps();
+    EditMk.SetText("");
+    EditSch.SetText("");
+
+    const int left = lk::div(Width() - kBoxSize + 240, 2);
+    const int top = lk::div(Height() - kBoxSize - 80, 2);
+    for (lk::PaintBox* box : {&PaintBoxHaupt, &PaintBoxHilfslinien, &PaintBoxUmwandlung, &PaintBoxHebel})
+        box->SetBounds(left, top, kBoxSize, kBoxSize);
+    PaintBoxHand.SetBounds(270, kBoxSize + 30 - 90, 500, 100);
+    EditMk.SetBounds(PaintBoxHebel.Left() + 250, PaintBoxHebel.Top() + 455, 50, 25);
+    EditSch.SetBounds(PaintBoxHebel.Left() + 400, PaintBoxHebel.Top() + 455, 50, 25);
+    MemoErlaeuterung.SetBounds(2, 0, 263, ClientHeight() - StatusBarHilfe.Height());
+}
+
+void TFormZuTyp1::FormClose()
+{
+    TimerHaupt.SetEnabled(false);
+    ResetSteps();
+    EditMk.SetText("");
+    EditSch.SetText("");
+}
+
+// The diagram: frame, temperature background from hot (yellow) to cold (dark
+// red), labels, and the lens between solidus and liquidus.
+void TFormZuTyp1::PaintBoxHauptPaint()
+{
+    lk::Canvas& c = PaintBoxHaupt.Canvas;
+    c.Font.Name = "MS Sans Serif";
+    c.Font.Height = 12;
+
+    c.Pen.Color = lk::clWhite;
+    c.Pen.Width = 3;
+    c.Brush.Style = lk::bsSolid;
+    c.Brush.Color = clFrame;
+    c.Rectangle(0, 0, kBoxSize, kBoxSize);
+
+    c.Pen.Width = 1;
+    c.Brush.Color = lk::clWhite;
+    c.Rectangle(20, 20, 480, kAxisY);
+
+    for (int row = kStartY; row <= kAxisY; ++row) {
+        c.Pen.Color = TemperatureColour(row);
+        DrawLine(c, 20, row, 480, row);
+    }
+
+    c.Pen.Width = 2;
+    c.Brush.Style = lk::bsClear;
+    c.Font.Color = lk::clBlack;
+    DrawLabels(c, kDiagramLabels);
+
+    // Both curves start at the melting point of A.
+    c.Pen.Color = lk::clSilver;
+    c.Pen.Width = 2;
+    c.MoveTo(20, 48);
+    for (int x = 20; x <= 480; ++x)
+        c.LineTo(x, SolidusY(x));
+    c.MoveTo(20, 48);
+    for (int x = 20; x <= 480; ++x)
+        c.LineTo(x, LiquidusY(x));
+}
+
+// The lever rule in words along the bottom of the diagram, with the labels of
+// the two fraction fields. The box keeps the window's font and its pen width.
+void TFormZuTyp1::PaintBoxHebelPaint()
+{
+    lk::Canvas& c = PaintBoxHebel.Canvas;
+    c.Brush.Color = clStrip;
+    c.Pen.Color = lk::clWhite;
+    c.Font.Color = lk::clWhite;
+    c.Rectangle(0, 445, kBoxSize, kBoxSize);
+    DrawLabels(c, std::span(kStripLabels).first(3));
+    DrawLine(c, 15, 467, 90, 467);
+    DrawLabels(c, std::span(kStripLabels).subspan(3, 2));
+    DrawLine(c, 115, 467, 145, 467);
+    DrawLabels(c, std::span(kStripLabels).subspan(5));
+}
+
+// The lever at the step where the tie line runs from 122 to 230: the alloy line
+// is the fulcrum, the solid hangs on the left end, the melt on the right; arm X
+// (towards the melt) belongs to the solid, arm Y to the melt. The triangles take
+// whatever brush the strip canvas has.
+void TFormZuTyp1::PaintBoxHandClick()
+{
+    lk::Canvas& c = PaintBoxHebel.Canvas;
+    c.Pen.Color = lk::clBlack;
+    c.Pen.Width = 2;
+    c.Font.Color = lk::clBlack;
+    DrawLine(c, kAlloyX, kStartY, kAlloyX, kAxisY);
+    DrawLine(c, 122, 104, 230, 104);
+    DrawLine(c, 122, 104, 122, 120);
+    DrawLine(c, 230, 104, 230, 120);
+    c.Polygon({{122, 120}, {119, 110}, {125, 110}});
+    c.Polygon({{230, 120}, {227, 110}, {233, 110}});
+    c.Brush.Color = lk::clMaroon;
+    c.TextOut(110, 126, " m(MK) ");
+    c.TextOut(207, 107, "X");
+    c.Brush.Color = clRightArm;
+    c.TextOut(215, 126, "m(Schm.)");
+    c.TextOut(167, 107, "Y");
+}
+
+// Pause and resume. After the end the first choice clears the drawing (the
+// repaint also stops the timer again) and the next one starts a new run.
+void TFormZuTyp1::StartStopp1Click()
+{
+    TimerHaupt.SetEnabled(!TimerHaupt.Enabled());
+    if (PositionY >= kFinishedY) {
+        Repaint();
+        ResetSteps();
+    }
+}
+
+void TFormZuTyp1::LschenNeu1Click()
+{
+    TimerHaupt.SetEnabled(false);
+    Repaint();
+    ResetSteps();
+    EditMk.SetText("");
+    EditSch.SetText("");
+}
+
+void TFormZuTyp1::DrawAlloyLine() { DrawLine(PaintBoxHaupt.Canvas, kAlloyX, kStartY, kAlloyX, PositionY); }
+
+void TFormZuTyp1::ShowFractions()
+{
+    EditMk.SetText(std::to_string(AnteilMk));
+    EditSch.SetText(std::to_string(100 - AnteilMk));
+}
+
+// Tie line and auxiliary lines of a lever step; drawn twice they vanish again.
+void TFormZuTyp1::DrawMovingLines(const LeverStep& s)
+{
+    DrawLine(PaintBoxUmwandlung.Canvas, s.solidusX, s.y, s.liquidusX, s.y);
+    lk::Canvas& h = PaintBoxHilfslinien.Canvas;
+    DrawLine(h, s.verticalX, s.y, s.verticalX, kAxisY);
+    DrawLine(h, s.liquidusX, s.y, s.liquidusX, kAxisY);
+    DrawLine(h, s.horizontalX, s.y, kTemperatureX, s.y);
+}
+
+// The paths of the two compositions since point 1: the solid solution down the
+// solidus, the remaining melt down the liquidus.
+void TFormZuTyp1::DrawPaths(int solidusX, int liquidusX)
+{
+    lk::Canvas& c = PaintBoxHaupt.Canvas;
+    c.MoveTo(kFirstSolidX, kLiquidusY);
+    for (int x = kFirstSolidX; x <= solidusX; ++x)
+        c.LineTo(x, SolidusY(x));
+    c.MoveTo(kAlloyX, kLiquidusY);
+    for (int x = kAlloyX; x <= liquidusX; ++x)
+        c.LineTo(x, LiquidusY(x));
+}
+
+void TFormZuTyp1::DrawCrystals(int index) { ImageListMkBildung.Draw(PaintBoxHaupt.Canvas, kPictureX, kPictureY, index); }
+
+// The caption strip under the crystal picture.
+void TFormZuTyp1::DrawCaptionStrip(const char* caption)
+{
+    lk::Canvas& c = PaintBoxHaupt.Canvas;
+    c.Brush.Color = lk::clYellow;
+    c.Brush.Style = lk::bsSolid;
+    c.Rectangle(343, 363, 500, 390);
+    c.TextOut(347, 365, caption);
+}
+
+// Still all melt: the picture frame opens with the melt picture.
+void TFormZuTyp1::MeltEntered()
+{
+    EditMk.SetText("0");
+    EditSch.SetText("100");
+    lk::Canvas& c = PaintBoxHaupt.Canvas;
+    c.Brush.Color = lk::clYellow;
+    c.Brush.Style = lk::bsSolid;
+    c.Rectangle(343, 240, 500, 390);
+    c.Rectangle(343, 363, 500, 390);
+    DrawCrystals(0);
+    BildIndex = 1;
+    c.TextOut(380, 365, "SCHMELZE");
+}
+
+// Point 1: the first crystals form. Their composition 1* lies on the solidus,
+// far left of the alloy; the tie line and the auxiliary lines of this point stay.
+void TFormZuTyp1::LiquidusReached()
+{
+    SolidusX = kFirstSolidX;
+    LiquidusX = kAlloyX;
+    AnteilMk = SolidShare(SolidusX, LiquidusX, kAlloyX);
+    ShowFractions();
+    DrawCrystals(1);
+    BildIndex = 2;
+
+    lk::Canvas& c = PaintBoxHaupt.Canvas;
+    DrawLine(c, kFirstSolidX, kLiquidusY, kAlloyX, kLiquidusY);
+    // The verticals start just below the tie line, the horizontal at its left end.
+    lk::Canvas& h = PaintBoxHilfslinien.Canvas;
+    DrawLine(h, kFirstSolidX, kLiquidusY + 2, kFirstSolidX, kAxisY);
+    DrawLine(h, kAlloyX, kLiquidusY + 2, kAlloyX, kAxisY);
+    DrawLine(h, kFirstSolidX, kLiquidusY, kTemperatureX, kLiquidusY);
+
+    c.Brush.Style = lk::bsClear;
+    DrawLabels(c, kLiquidusLabels);
+    DrawCaptionStrip("SCHMELZE + ALPHA-MK");
+}
+
+// A step through the two-phase field: the fractions by the lever rule, the
+// previous tie line wiped and the new one drawn, the next crystal picture, and
+// the paths of both compositions extended.
+void TFormZuTyp1::LeverStepAt(int row)
+{
+    const LeverStep& s = kLeverSteps[row];
+    SolidusX = s.solidusX;
+    LiquidusX = s.liquidusX;
+    AnteilMk = SolidShare(SolidusX, LiquidusX, kAlloyX);
+    ShowFractions();
+
+    if (row > 0)
+        DrawMovingLines(kLeverSteps[row - 1]);
+    DrawCrystals(BildIndex);
+    ++BildIndex;
+    DrawAlloyLine();
+    DrawMovingLines(s);
+    DrawPaths(s.solidusX, s.liquidusX);
+}
+
+// Point 2: the last melt has solidified; the crystals have the alloy's
+// composition. Tie line and auxiliary lines of this point stay.
+void TFormZuTyp1::SolidusReached()
+{
+    AnteilMk = 100;
+    ShowFractions();
+    DrawMovingLines(kLeverSteps[kLeverStepCount - 1]);
+
+    lk::Canvas& c = PaintBoxHaupt.Canvas;
+    DrawCaptionStrip("  homogener   ALPHA-MK");
+    DrawAlloyLine();
+    DrawLine(c, kAlloyX + 2, kSolidusY, kLastMeltX, kSolidusY);
+    lk::Canvas& h = PaintBoxHilfslinien.Canvas;
+    DrawLine(h, kAlloyX, kSolidusY, kAlloyX, kAxisY);
+    DrawLine(h, kLastMeltX, kSolidusY, kLastMeltX, kAxisY);
+    DrawLine(h, kAlloyX, kSolidusY, kTemperatureX, kSolidusY);
+    DrawCrystals(18);
+    BildIndex = 19;
+    DrawPaths(kAlloyX, kLastMeltPathX);
+
+    c.Brush.Style = lk::bsClear;
+    DrawLabels(c, kSolidusLabels);
+    // Arrowheads down both curves: the way the two compositions went.
+    c.Brush.Color = lk::clRed;
+    c.Brush.Style = lk::bsSolid;
+    c.Polygon({{149, 120}, {137, 118}, {141, 112}});
+    c.Polygon({{269, 120}, {257, 118}, {261, 112}});
+}
+
+// Deep in the solid field: a last marker on the alloy line, and the run is over.
+void TFormZuTyp1::Solidified()
+{
+    lk::Canvas& c = PaintBoxHaupt.Canvas;
+    c.Brush.Color = lk::clRed;
+    c.Brush.Style = lk::bsSolid;
+    c.Polygon({{kAlloyX, 222}, {195, 214}, {201, 214}});
+    TimerHaupt.SetEnabled(false);
+}
+
+// One step of the cooling: the line descends 3 pixels a step down to the
+// solidus and beyond, then 6 pixels a step through the solid field.
+void TFormZuTyp1::TimerHauptTimer()
+{
+    lk::Canvas& c = PaintBoxHaupt.Canvas;
+    lk::Canvas& tie = PaintBoxUmwandlung.Canvas;
+    lk::Canvas& aux = PaintBoxHilfslinien.Canvas;
+    c.Pen.Width = 3;
+    tie.Pen.Width = 3;
+    aux.Pen.Width = 3;
+    c.Font.Name = "MS Sans Serif";
+    c.Brush.Color = lk::clYellow;
+    c.Font.Color = lk::clBlack;
+    c.Pen.Color = lk::clBlue;
+    c.TextOut(205, 20, "Legierung mit 40% B und 60% A");
+    tie.Pen.Mode = lk::pmNotXor;
+    aux.Pen.Mode = lk::pmNotXor;
+
+    if (PositionY < 160) {
+        PositionY += 3;
+        DrawAlloyLine();
+    }
+    if (PositionY > 159) {
+        PositionY += 6;
+        DrawAlloyLine();
+    }
+
+    if (PositionY == kMeltCaptionY) {
+        MeltEntered();
+    } else if (PositionY == kMarkerY) {
+        // A red triangle on the alloy line just above the liquidus.
+        c.Brush.Color = lk::clRed;
+        c.Brush.Style = lk::bsSolid;
+        c.Polygon({{kAlloyX, 72}, {195, 64}, {201, 64}});
+    } else if (PositionY == kLiquidusY) {
+        LiquidusReached();
+    } else if (const int row = LeverRow(PositionY); row >= 0) {
+        LeverStepAt(row);
+    } else if (PositionY == kSolidusY) {
+        SolidusReached();
+    } else if (PositionY > kSolidY) {
+        Solidified();
+    }
+}
 
 } // namespace phases
