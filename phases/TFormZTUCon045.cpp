@@ -2,13 +2,411 @@
 
 #include "lessonwindow.h"
 
+#include "lessonkit/assets.h"
+
+#include <string>
+#include <vector>
+
 namespace phases {
+
+namespace {
+
+using ztucon::ColouredText;
+using ztucon::Curve;
+using ztucon::DiagramLine;
+using ztucon::DiagramPoint;
+using ztucon::Dot;
+using ztucon::EndText;
+using ztucon::Phase;
+using ztucon::PhaseKind;
+using ztucon::Segment;
+using TextAt = ztucon::Text;
+
+constexpr lk::Color clYellowLabel = lk::hex(0xFFFF00);
+constexpr lk::Color clTable = lk::hex(0x0000FF);
+constexpr lk::Color clMemo = lk::hex(0xFFFF7F);
+constexpr int kNoLimit = ztucon::kNoLimit;
+
+// ---------------------------------------------------------------- diagram
+
+// Axis labels of both frames. The time axis carries the decades 0.1 s to
+// 10^5 s under the grid lines (base "10" five pixels left of the line, its
+// exponent raised to the right); the label of the last decade sits further
+// left so that its exponent stays inside the paint box.
+constexpr ColouredText kAxisLabels[] = {
+    {407, 5, "Temperatur/°C", lk::clBlack},
+    {379, 16, "1200", lk::clBlack},
+    {382, 84, "1000", lk::clBlack},
+    {382, 152, " 800", lk::clBlack},
+    {382, 220, " 600", clYellowLabel},
+    {382, 288, " 400", lk::clWhite},
+    {382, 356, " 200", lk::clWhite},
+    {45, 5, "Temperatur/°C", lk::clBlack},
+    {17, 16, "1200", lk::clBlack},
+    {20, 84, "1000", lk::clBlack},
+    {20, 152, " 800", lk::clBlack},
+    {20, 220, " 600", clYellowLabel},
+    {20, 288, " 400", lk::clWhite},
+    {20, 356, " 200", lk::clWhite},
+    {407, 436, "10", lk::clWhite},
+    {423, 430, "-1", lk::clWhite},
+    {461, 436, "1", lk::clWhite},
+    {515, 436, "10", lk::clWhite},
+    {569, 436, "10", lk::clWhite},
+    {585, 430, "2", lk::clWhite},
+    {623, 436, "10", lk::clWhite},
+    {639, 430, "3", lk::clWhite},
+    {677, 436, "10", lk::clWhite},
+    {693, 430, "4", lk::clWhite},
+    {724, 436, "10", lk::clWhite},
+    {739, 430, "5", lk::clWhite},
+    {674, 455, "Zeit/sec", lk::clWhite},
+    {45, 436, "0", lk::clWhite},
+    {103, 436, "0.4", lk::clWhite},
+    {161, 436, "0.8", lk::clWhite},
+    {219, 436, "1.2", lk::clWhite},
+    {277, 436, "1.6", lk::clWhite},
+    {335, 436, "2.0", lk::clWhite},
+    {161, 455, "Kohlenstoffgehalt/Gew.%", lk::clWhite},
+};
+
+// Points and phase fields of the iron-carbon diagram.
+constexpr TextAt kEkdTexts[] = {
+    {53, 104, "G"},
+    {169, 185, "S"},
+    {349, 29, "E"},
+    {57, 168, "P"},
+    {331, 189, "723°C"},
+    {299, 36, "1147°C"},
+    {160, 90, " Austenit "},
+    {270, 110, " Austenit "},
+    {270, 124, "+Zementit "},
+    {58, 158, " Austenit "},
+    {74, 172, "+ Ferrit "},
+    {62, 206, " Ferrit "},
+    {70, 280, " Perlit "},
+    {72, 294, "+ Ferrit "},
+    {230, 280, " Perlit "},
+    {240, 294, "+ Zementit "},
+    {170, 335, "Eutektoid "},
+    {170, 348, " Perlit "},
+};
+
+// ZTU diagram, (time decade, °C): the martensite start, then the lines where
+// the transformations of austenite start and end.
+constexpr DiagramPoint kMs[] = {{0, 340}, {1.47, 340}, {2.47, 276}};
+constexpr DiagramPoint kLine2[] = {{2.65, 140}, {2.0, 600}, {2.02, 610}, {2.1, 620},
+                                         {2.2, 630},  {3, 646},   {4, 664},    {5, 678}};
+constexpr DiagramPoint kLine3[] = {{1.29, 520}, {1.37, 564}, {1.4, 578}, {1.5, 600}, {1.7, 620},
+                                           {1.85, 636}, {2.0, 644},  {2.02, 648}, {2.1, 650}, {2.2, 652},
+                                           {3, 670},    {4, 686},    {5, 700}};
+constexpr DiagramPoint kLine4[] = {{5, 744},    {4, 728},    {3, 716},    {2, 696},
+                                          {1.8, 688},  {1.6, 680},  {1.4, 666},  {1.22, 640},
+                                          {1.17, 628}, {1.16, 596}, {1.36, 470}};
+constexpr DiagramPoint kLine5[] = {{1.47, 340}, {1.32, 400}, {1.28, 420}, {1.32, 460}, {2.0, 600}};
+constexpr DiagramLine kZtuLines[] = {kMs, kLine2, kLine3, kLine4, kLine5};
+
+constexpr TextAt kRegionLabels[] = {
+    {534, 124, "Austenit"}, {499, 199, "Ferrit"},    {487, 233, "Perlit"},
+    {499, 274, "Bainit"},   {418, 369, "Martensit"}, {441, 301, "Ms"},
+};
+
+constexpr TextAt kAlloyBoxTexts[] = {{204, 226, " Stahl mit 0.45% C "}, {201, 240, "  Gleichgewicht "}};
+
+// The alloy line at 0.45 % carbon and its upper and lower critical temperatures.
+constexpr Segment kAlloyLines[] = {{115, 165, 115, 430}, {115, 165, 370, 165}, {115, 184, 370, 184}};
+constexpr TextAt kAlloyLabels[] = {{240, 149, " A(3) = 780°C "}, {240, 189, " A(1) = 723°C "}};
+
+constexpr ztucon::Diagram kDiagram{
+    412, 10, 380, kAxisLabels, kEkdTexts, kZtuLines, kRegionLabels, {189, 267, 334, 212}, kAlloyBoxTexts,
+    kAlloyLines, kAlloyLabels,
+};
+
+// ---------------------------------------------------------------- curves
+
+// Near-equilibrium cooling: ferrite from A(3), pearlite at A(1).
+constexpr Dot kDotsGleich[] = {{310, false, -15, -8, -9, -2}, {328, true, -6, -5, 0, 1}};
+constexpr TextAt kGleichBox[] = {
+    {442, 67, " ~ "}, {456, 63, "Gleichgewicht "}, {450, 76, " sehr langsame "}, {456, 90, " Abkühlung "}};
+constexpr TextAt kGleichFractions[] = {{427, 124, " 55 % Perlit "}, {427, 138, " 45 % Ferrit "}};
+constexpr ztucon::Equilibrium kEquilibrium{
+    0.000361, kDotsGleich, {{{115, 165, 740, 165}, {115, 184, 740, 184}}}, {427, 110, 563, 56}, kGleichBox,
+    kGleichFractions,
+};
+
+// 0.04 °C/s: ferrite, then pearlite; normalised structure.
+constexpr Phase kPhases004[] = {
+    {-kNoLimit, 238, PhaseKind::Law, 2},
+    {238, kNoLimit, PhaseKind::Law, 1},
+};
+constexpr EndText kEnd004[] = {{-40, 0, " v = 0.04°C/s "}, {-40, 16, " Normalisiert "}};
+constexpr Dot kDots004[] = {{236, false, -8, -6, -2, 0}, {246, false, -6, -7, 0, -1}, {250, true, -6, -8, 0, -2}};
+
+// 0.6 °C/s: ferrite from 720 °C, pearlite below 670 °C, complete at 650 °C.
+constexpr Phase kPhases06[] = {
+    {-kNoLimit, 168, PhaseKind::Law, 2},
+    {168, 230, PhaseKind::StepThenDraw, 1, 3.3, 92, -214},
+};
+constexpr EndText kEnd06[] = {{-20, -20, " v = 0.6°C/s "}};
+constexpr Dot kDots06[] = {{166, false, -8, -7, -2, -1}, {172, false, -5, -7, 1, -1}, {176, true, -6, -12, 0, -6}};
+
+// 15 °C/s: ferrite and pearlite; the arrest while pearlite forms.
+constexpr Phase kPhases15[] = {
+    {-kNoLimit, 100, PhaseKind::Law, 3},
+    {100, 113, PhaseKind::DrawThenStep, 2, 0, 0, 58},
+    {113, 170, PhaseKind::DrawThenStep, 2, 4, 0, -392},
+};
+constexpr EndText kEnd15[] = {{5, 7, " v = 15°C/s "}};
+constexpr Dot kDots15[] = {{96, false, -7, -6, -1, 0}, {104, false, -7, -3, -1, 3}, {118, true, -7, -12, -1, -5}};
+
+// 60 °C/s: ferrite, pearlite, bainite, martensite.
+constexpr Phase kPhases60[] = {
+    {-kNoLimit, 73, PhaseKind::Law, 3},
+    {73, 80, PhaseKind::DrawThenStep, 2, 0, 0, 81},
+    {80, 150, PhaseKind::DrawThenStep, 2, 3.35, 88, 110},
+};
+constexpr EndText kEnd60[] = {{-40, -10, " v = 60°C/s "}};
+constexpr Dot kDots60[] = {{72, false, -10, -14, -4, -8},
+                           {83, false, -10, -10, -4, -4},
+                           {91, false, -8, -16, -2, -10},
+                           {109, true, -7, -8, -1, -2}};
+
+// 600 °C/s: no time for diffusion, martensite only.
+constexpr Phase kPhases600[] = {
+    {-kNoLimit, 44, PhaseKind::Law, 3},
+    {44, 80, PhaseKind::DrawThenStep, 3, 2.4, 93, 277},
+};
+constexpr EndText kEnd600[] = {{-70, -10, " v = 600°C/s "}, {-70, 7, "   Martensit   "}};
+constexpr Dot kDots600[] = {{51, false, -9, -13, -3, -7}};
+
+// The five rates in menu order (index 1..5 of the curve commands).
+constexpr Curve kRates[] = {
+    {0.0152, kPhases004, 274 - 50, kEnd004, kDots004},
+    {0.38, kPhases06, 274 - 50, kEnd06, kDots06},
+    {9.12, kPhases15, 274 - 50, kEnd15, kDots15},
+    {38, kPhases60, 274 - 30, kEnd60, kDots60},
+    {258.4, kPhases600, 274 - 40, kEnd600, kDots600},
+};
+constexpr int kGleich = 0, kV004 = 1, kV06 = 2, kV15 = 3, kV60 = 4, kV600 = 5;
+
+// ---------------------------------------------------------------- texts
+
+const std::vector<std::string> kErlaeuterung = {
+    " Die Darstellung zeigt ein ZTU-Schaubild kontinuierlicher Ab-",
+    " kühlung für einen unlegierten Stahl mit 0.45 % C. In das",
+    " Schaubild sind Abkühlungskurven mit verschiedenen, jeweils",
+    " konstanten Abkühlungsgeschwindigkeiten eingetragen (nach:",
+    " Atlas zur Wärmebehandlung der Stähle).",
+    " ",
+    " Die Kurve, die eine Abkühlung unter Gleichgewichtsbedingungen",
+    " annähert, soll den Zusammenhang zwischen dem Eisen-",
+    " Kohlenstoff-Diagramm (EKD) und einem ZTU-Schaubild zeigen.",
+    " ",
+    " Wird der Stahl nach dem Austenitisieren bei 800 °C mit einer",
+    " mittleren Geschwindigkeit von 0.6 °C/s abgekühlt, so bildet",
+    " sich ab 720 °C Ferrit. Unterhalb von 670 °C beginnt die",
+    " Perlitbildung; bei 650 °C ist die Umwandlung abgeschlossen.",
+    " ",
+    " Bei einer mittleren Abkühlungsgeschwindigkeit von 60 °C/s",
+    " beginnt die Ferritbildung bei etwa 635 °C, die Perlitbildung",
+    " bei 580 °C. Ab 510 °C folgt Bainit (Ferrit mit fein verteilten",
+    " Karbiden); unterhalb von 320 °C wandelt der verbliebene",
+    " Austenit in Martensit um.",
+    " ",
+    " Wird von der Austenitisierungstemperatur so schnell abgekühlt",
+    " (v = 600 °C/s), dass für Diffusion keine Zeit bleibt, so",
+    " entsteht unterhalb von 345 °C Martensit. Dabei klappt das",
+    " kubisch-flächenzentrierte Gitter des Austenits durch Scherung",
+    " in ein tetragonal verspanntes Gitter um, in dem der Kohlenstoff",
+    " zwangsweise gelöst bleibt.",
+    " ",
+    " ",
+};
+
+// Structure and hardness after the five rates, fastest first; "-" for none.
+const std::vector<std::string> kTabelle = {
+    " Geschwindigkeit (°C/s)            600          60           15           0.6         0.04",
+    " Ferritanteil (%)                            -             5            20           36           42",
+    " Perlitanteil (%)                             -            50           80           64           58",
+    " Bainitanteil (%)                            -            20            -              -              -",
+    " Martensitanteil (%)                   100          25             -             -              -",
+    " Erzielte Härte HV                      780         390         280         200         190",
+    "          ",
+};
+
+// ---------------------------------------------------------------- step state
+
+int CurveX;
+float CurveY;
+
+ztucon::CurvePoint Point() { return {CurveX, CurveY}; }
+
+} // namespace
+
+TFormZTUCon045::Steps TFormZTUCon045::StepState() { return {CurveX, CurveY}; }
 
 TFormZTUCon045::TFormZTUCon045() : lk::Form("TFormZTUCon045")
 {
+    CurveX = 0;
+    CurveY = 0;
+
     OnCreate = [this] { FormCreate(); };
+    OnPaint = [this] { FormPaint(); };
+    OnClose = [this] { FormClose(); };
+    PaintBoxHaupt.OnPaint = [this] { PaintBoxHauptPaint(); };
+    PaintBoxLog.OnPaint = [this] { PaintBoxLogPaint(); };
+    Text.OnClick = [this] { TextClick(); };
+    TabelleGefgebestandteilejanein1.OnClick = [this] { TabelleGefgebestandteilejanein1Click(); };
+    Ende1.OnClick = [this] { Close(); };
+    VGleich.OnClick = [this] { VGleichClick(); };
+    V004.OnClick = [this] { V004Click(); };
+    V06.OnClick = [this] { V06Click(); };
+    V15.OnClick = [this] { V15Click(); };
+    V60.OnClick = [this] { V60Click(); };
+    V600.OnClick = [this] { V600Click(); };
+    LschenNeu1.OnClick = [this] { LschenNeu1Click(); };
+    ImageMart.OnClick = [this] { ImageMartClick(); };
+    ImageNorm.OnClick = [this] { ImageNormClick(); };
+    TimerGleich.OnTimer = [this] { TimerGleichTimer(); };
+    Timer004.OnTimer = [this] { Timer004Timer(); };
+    Timer06.OnTimer = [this] { Timer06Timer(); };
+    Timer20.OnTimer = [this] { Timer20Timer(); };
+    Timer60.OnTimer = [this] { Timer60Timer(); };
+    Timer600.OnTimer = [this] { Timer600Timer(); };
 }
 
-void TFormZTUCon045::FormCreate() { SetUpLessonWindow(*this, "Kontinuierliches Zeit-Temperatur-Umwandlungs-Schaubild für einen unlegierten Stahl mit C =  0.45 % (schematisch) "); }
+void TFormZTUCon045::FormCreate()
+{
+    SetUpLessonWindow(*this, "Kontinuierliches Zeit-Temperatur-Umwandlungs-Schaubild für einen unlegierten Stahl "
+                             "mit C =  0.45 % (schematisch) ");
+    SetFont({"Helvetica", 12, false, lk::clBlack});
+    SetWindowState(lk::wsMaximized); // Width and Height become the screen's
+
+    PaintBoxHaupt.SetBounds(Width() - 770, 0, 750, 500);
+    const lk::Rect overlay = ztucon::OverlayBounds(PaintBoxHaupt, kDiagram);
+    PaintBoxLog.SetBounds(overlay.left, overlay.top, overlay.width(), overlay.height());
+
+    MemoErlaeuterung.SetBounds(0, 0, 385, 460);
+    MemoErlaeuterung.SetColor(clMemo);
+    MemoErlaeuterung.SetFont({"Helvetica", 12, false, lk::clBlack});
+    MemoErlaeuterung.SetReadOnly(true);
+    MemoErlaeuterung.SetWordWrap(false);
+    MemoErlaeuterung.SetScrollBars(lk::ssHorizontal);
+    MemoErlaeuterung.SetLines(kErlaeuterung);
+
+    MemoT.SetBounds(0, 470, 385, 97);
+    MemoT.SetBorder(false);
+    MemoT.SetColor(clTable);
+    MemoT.SetFont({"Helvetica", 11, false, lk::clWhite});
+    MemoT.SetReadOnly(true);
+    MemoT.SetWordWrap(false);
+    MemoT.SetScrollBars(lk::ssNone);
+    MemoT.SetLines(kTabelle);
+
+    // Micrographs shown at the end of the slowest and the fastest rate.
+    ImageMart.SetBounds(Width() - 370, Height() - 180, 161, 105);
+    ImageMart.SetPicture(lk::LoadPicture("phases", "TFormZTUCon045.ImageMart"));
+    ImageMart.SetVisible(false);
+    ImageNorm.SetBounds(Width() - 170, Height() - 180, 161, 105);
+    ImageNorm.SetPicture(lk::LoadPicture("phases", "TFormZTUCon045.ImageNorm"));
+    ImageNorm.SetVisible(false);
+}
+
+// Layout follows the window (it opens maximised); any repaint ends a trace,
+// since the curves drawn so far vanish with it.
+void TFormZTUCon045::FormPaint()
+{
+    SetAutoScroll(false);
+    PaintBoxHaupt.SetBounds(Width() - 770, 0, 750, 500);
+    MemoT.SetTop(Height() - 170);
+    ImageMart.SetBounds(Width() - 370, Height() - 180, 161, 105);
+    ImageNorm.SetBounds(Width() - 170, Height() - 180, 161, 105);
+    Curves.StopAll();
+}
+
+void TFormZTUCon045::FormClose()
+{
+    Curves.EnableAll();
+    ImageMart.SetVisible(false);
+    ImageNorm.SetVisible(false);
+}
+
+void TFormZTUCon045::PaintBoxHauptPaint() { ztucon::PaintDiagram(PaintBoxHaupt, kDiagram); }
+
+// The overlay only places itself over the ZTU frame; it draws nothing, so a
+// repaint wipes every traced curve.
+void TFormZTUCon045::PaintBoxLogPaint()
+{
+    const lk::Rect r = ztucon::OverlayBounds(PaintBoxHaupt, kDiagram);
+    PaintBoxLog.SetBounds(r.left, r.top, r.width(), r.height());
+}
+
+void TFormZTUCon045::TextClick() { MemoErlaeuterung.SetVisible(!MemoErlaeuterung.Visible()); }
+
+void TFormZTUCon045::TabelleGefgebestandteilejanein1Click() { MemoT.SetVisible(!MemoT.Visible()); }
+
+// Starting a curve: its timer on, its command off (the others blocked while
+// it runs); a rate curve brings the result table up.
+void TFormZTUCon045::StartCurve(int i)
+{
+    Curves.Start(i);
+    if (i != kGleich)
+        MemoT.SetVisible(true);
+    ztucon::StartCurve(PaintBoxLog, Point());
+}
+
+void TFormZTUCon045::VGleichClick() { StartCurve(kGleich); }
+void TFormZTUCon045::V004Click() { StartCurve(kV004); }
+void TFormZTUCon045::V06Click() { StartCurve(kV06); }
+void TFormZTUCon045::V15Click() { StartCurve(kV15); }
+void TFormZTUCon045::V60Click() { StartCurve(kV60); }
+void TFormZTUCon045::V600Click() { StartCurve(kV600); }
+
+void TFormZTUCon045::LschenNeu1Click()
+{
+    Curves.EnableAll();
+    ImageMart.SetVisible(false);
+    ImageNorm.SetVisible(false);
+    Repaint();
+}
+
+void TFormZTUCon045::ImageMartClick() { ImageMart.SetVisible(false); }
+void TFormZTUCon045::ImageNormClick() { ImageNorm.SetVisible(false); }
+
+void TFormZTUCon045::TimerGleichTimer()
+{
+    if (ztucon::EquilibriumTick(PaintBoxHaupt, PaintBoxLog, kEquilibrium, Point()))
+        Curves.Finish(kGleich);
+}
+
+bool TFormZTUCon045::RateTick(int i)
+{
+    if (!ztucon::RateTick(PaintBoxLog, kRates[i - 1], Point()))
+        return false;
+    Curves.Finish(i);
+    return true;
+}
+
+void TFormZTUCon045::Timer004Timer()
+{
+    if (RateTick(kV004))
+        ImageNorm.SetVisible(true);
+}
+
+void TFormZTUCon045::Timer06Timer() { RateTick(kV06); }
+void TFormZTUCon045::Timer20Timer() { RateTick(kV15); }
+
+// After 60 °C/s the fastest rate stays off until the diagram is cleared.
+void TFormZTUCon045::Timer60Timer()
+{
+    if (RateTick(kV60))
+        V600.SetEnabled(false);
+}
+
+void TFormZTUCon045::Timer600Timer()
+{
+    if (RateTick(kV600))
+        ImageMart.SetVisible(true);
+}
 
 } // namespace phases

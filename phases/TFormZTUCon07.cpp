@@ -2,13 +2,363 @@
 
 #include "lessonwindow.h"
 
+#include <string>
+#include <vector>
+
 namespace phases {
+
+namespace {
+
+using ztucon::ColouredText;
+using ztucon::Curve;
+using ztucon::DiagramLine;
+using ztucon::DiagramPoint;
+using ztucon::Dot;
+using ztucon::EndText;
+using ztucon::Phase;
+using ztucon::PhaseKind;
+using ztucon::Segment;
+using TextAt = ztucon::Text;
+
+constexpr lk::Color clYellowLabel = lk::hex(0xFFFF00);
+constexpr lk::Color clTable = lk::hex(0x0000FF);
+constexpr lk::Color clMemo = lk::hex(0xFFFF7F);
+constexpr int kNoLimit = ztucon::kNoLimit;
+
+// ---------------------------------------------------------------- diagram
+
+// Axis labels of both frames. The time axis carries the decades 0.1 s to
+// 10^5 s under the grid lines (base "10" five pixels left of the line, its
+// exponent raised to the right).
+constexpr ColouredText kAxisLabels[] = {
+    {395, 5, "Temperatur/°C", lk::clBlack},
+    {367, 16, "1200", lk::clBlack},
+    {370, 84, "1000", lk::clBlack},
+    {370, 152, " 800", lk::clBlack},
+    {370, 220, " 600", clYellowLabel},
+    {370, 288, " 400", lk::clWhite},
+    {370, 356, " 200", lk::clWhite},
+    {45, 5, "Temperatur/°C", lk::clBlack},
+    {17, 16, "1200", lk::clBlack},
+    {20, 84, "1000", lk::clBlack},
+    {20, 152, " 800", lk::clBlack},
+    {20, 220, " 600", clYellowLabel},
+    {20, 288, " 400", lk::clWhite},
+    {20, 356, " 200", lk::clWhite},
+    {395, 436, "10", lk::clWhite},
+    {411, 430, "-1", lk::clWhite},
+    {449, 436, "1", lk::clWhite},
+    {503, 436, "10", lk::clWhite},
+    {557, 436, "10", lk::clWhite},
+    {573, 430, "2", lk::clWhite},
+    {611, 436, "10", lk::clWhite},
+    {627, 430, "3", lk::clWhite},
+    {665, 436, "10", lk::clWhite},
+    {681, 430, "4", lk::clWhite},
+    {719, 436, "10", lk::clWhite},
+    {735, 430, "5", lk::clWhite},
+    {662, 455, "Zeit/sec", lk::clWhite},
+    {45, 436, "0", lk::clWhite},
+    {101, 436, "0.4", lk::clWhite},
+    {157, 436, "0.8", lk::clWhite},
+    {213, 436, "1.2", lk::clWhite},
+    {269, 436, "1.6", lk::clWhite},
+    {325, 436, "2.0", lk::clWhite},
+    {158, 455, "Kohlenstoffgehalt/Gew.%", lk::clWhite},
+};
+
+// Points and phase fields of the iron-carbon diagram.
+constexpr TextAt kEkdTexts[] = {
+    {53, 104, "G"},
+    {165, 185, "S"},
+    {338, 29, "E"},
+    {57, 168, "P"},
+    {322, 189, "723°C"},
+    {291, 36, "1147°C"},
+    {150, 90, " Austenit "},
+    {260, 110, " Austenit "},
+    {260, 124, "+Zementit "},
+    {53, 158, " Austenit "},
+    {75, 172, "+ Ferrit "},
+    {52, 206, " Ferrit "},
+    {80, 280, " Perlit "},
+    {90, 294, "+ Ferrit "},
+    {220, 280, " Perlit "},
+    {230, 294, "+ Zementit "},
+    {162, 335, "Eutektoid "},
+    {162, 348, " Perlit "},
+};
+
+// ZTU diagram, (time decade, °C): the lines where the transformations of
+// austenite start and end, and the martensite start.
+constexpr DiagramPoint kLine1[] = {{0, 230},    {1.75, 230}, {1.15, 500}, {1.13, 520}, {1.11, 540},
+                                              {1.12, 560}, {1.15, 580}, {1.2, 600},  {1.25, 616}, {1.32, 632},
+                                              {1.42, 650}, {1.6, 668},  {2.16, 684}};
+constexpr DiagramPoint kLine2[] = {{2.16, 686}, {5, 726}};
+constexpr DiagramPoint kLine3[] = {{1.6, 664}, {5, 712}};
+constexpr DiagramPoint kLine4[] = {{5, 700},    {2.4, 660},  {2.25, 656}, {2.1, 650},
+                                         {1.95, 644}, {1.8, 630},  {1.75, 616}, {1.72, 600},
+                                         {1.68, 580}, {1.68, 560}, {1.74, 512}, {2.5, 100}};
+constexpr DiagramPoint kLine5[] = {{1.26, 460}, {1.76, 500}};
+constexpr DiagramPoint kLine6[] = {{2.2, 260}, {1.68, 230}};
+constexpr DiagramLine kZtuLines[] = {kLine1, kLine2, kLine3,
+                                     kLine4,      kLine5,   kLine6};
+
+constexpr TextAt kRegionLabels[] = {
+    {518, 124, "Austenit"}, {484, 189, "Ferrit"},    {464, 246, "Perlit"},
+    {484, 314, "Bainit"},   {406, 369, "Martensit"}, {428, 337, "Ms"},
+};
+
+constexpr TextAt kAlloyBoxTexts[] = {{198, 226, " Stahl mit 0.7% C "}, {196, 240, "  Gleichgewicht "}};
+
+// The alloy line at 0.70 % carbon and its upper and lower critical temperatures.
+constexpr Segment kAlloyLines[] = {{148, 178, 148, 430}, {148, 178, 360, 178}, {148, 184, 360, 184}};
+constexpr TextAt kAlloyLabels[] = {{230, 158, " A(3) = 745°C "}, {230, 189, " A(1) = 723°C "}};
+
+constexpr ztucon::Diagram kDiagram{
+    400, 22, 390, kAxisLabels, kEkdTexts, kZtuLines, kRegionLabels, {184, 267, 324, 212}, kAlloyBoxTexts,
+    kAlloyLines, kAlloyLabels,
+};
+
+// ---------------------------------------------------------------- curves
+
+// Near-equilibrium cooling: a little ferrite from A(3), then pearlite at A(1).
+constexpr Dot kDotsGleich[] = {{326, false, -10, -8, -4, -2}, {328, true, -6, -5, 0, 1}};
+constexpr TextAt kGleichBox[] = {
+    {428, 67, " ~ "}, {442, 63, "Gleichgewicht "}, {436, 76, " sehr langsame "}, {442, 90, " Abkühlung "}};
+constexpr TextAt kGleichFractions[] = {{414, 124, " 87 % Perlit "}, {414, 138, " 13 % Ferrit "}};
+constexpr ztucon::Equilibrium kEquilibrium{
+    0.000361, kDotsGleich, {{{148, 178, 728, 178}, {148, 184, 728, 184}}}, {414, 110, 546, 56}, kGleichBox,
+    kGleichFractions,
+};
+
+// 0.04 °C/s: ferrite from 710 °C, pearlite from about 700 °C to 685 °C.
+constexpr Phase kPhases004[] = {
+    {-kNoLimit, 238, PhaseKind::Law, 2},
+    {238, kNoLimit, PhaseKind::Law, 1},
+};
+constexpr EndText kEnd004[] = {{-40, 0, " v = 0.04°C/s "}};
+constexpr Dot kDots004[] = {{241, false, -8, -6, -2, 0}, {243, false, -8, -8, -2, -2}, {246, true, -8, -8, -2, -2}};
+
+// 5 °C/s: a little ferrite, then pearlite during the arrest.
+constexpr Phase kPhases5[] = {
+    {-kNoLimit, 121, PhaseKind::Law, 2},
+    {121, 133, PhaseKind::StepThenDraw, 1, 0, 0, 47},
+    {133, 190, PhaseKind::StepThenDraw, 1, 4.2, 93, -129},
+};
+constexpr EndText kEnd5[] = {{0, -20, " v = 5°C/s "}};
+constexpr Dot kDots5[] = {{120, false, -6, -4, 0, 2}, {126, false, -8, -5, -2, 1}, {136, true, -3, -5, 3, 1}};
+
+// 40 °C/s: pearlite only.
+constexpr Phase kPhases40[] = {
+    {-kNoLimit, 77, PhaseKind::Law, 3},
+    {77, 84, PhaseKind::DrawThenStep, 2, 0, 0, 63},
+    {84, 150, PhaseKind::DrawThenStep, 2, 3.35, 93, 84},
+};
+constexpr EndText kEnd40[] = {{5, 7, " v = 40°C/s "}};
+constexpr Dot kDots40[] = {{80, false, -9, -8, -3, -2}, {96, true, -7, -14, -1, -8}};
+
+// 60 °C/s: pearlite, then bainite.
+constexpr Phase kPhases60[] = {
+    {-kNoLimit, 73, PhaseKind::Law, 3},
+    {73, 83, PhaseKind::DrawThenStep, 2, 0, 0, 81},
+    {83, 150, PhaseKind::DrawThenStep, 2, 3.35, 88, 95},
+};
+constexpr EndText kEnd60[] = {{-30, 12, " v = 60°C/s "}};
+constexpr Dot kDots60[] = {{72, false, -7, -4, -1, 2}, {95, false, -7, -8, -1, -2}, {119, true, -7, -8, -1, -2}};
+
+// 600 °C/s: diffusion suppressed, martensite only.
+constexpr Phase kPhases600[] = {
+    {-kNoLimit, 37, PhaseKind::Law, 3},
+    {37, 57, PhaseKind::DrawThenStep, 3, 3.4, 93, 297},
+    {57, 100, PhaseKind::DrawThenStep, 3, 1.8, 91, 249},
+};
+constexpr EndText kEnd600[] = {{-70, 0, " v = 600°C/s "}};
+constexpr Dot kDots600[] = {{69, false, -10, -10, -4, -4}};
+
+// The five rates in menu order (index 1..5 of the curve commands).
+constexpr Curve kRates[] = {
+    {0.0152, kPhases004, 274 - 50, kEnd004, kDots004},
+    {3.04, kPhases5, 274 - 50, kEnd5, kDots5},
+    {26.6, kPhases40, 274 - 50, kEnd40, kDots40},
+    {38, kPhases60, 274 - 30, kEnd60, kDots60},
+    {228, kPhases600, 274 - 40, kEnd600, kDots600},
+};
+constexpr int kGleich = 0, kV004 = 1, kV5 = 2, kV40 = 3, kV60 = 4, kV600 = 5;
+
+// ---------------------------------------------------------------- texts
+
+const std::vector<std::string> kErlaeuterung = {
+    " Die Darstellung zeigt ein ZTU-Schaubild kontinuierlicher Ab-",
+    " kühlung für einen unlegierten Stahl mit 0.7 % C. In das",
+    " Schaubild sind Abkühlungskurven mit verschiedenen,",
+    " jeweils konstanten Abkühlungsgeschwindigkeiten",
+    " eingetragen (nach: Atlas zur Wärmebehandlung der Stähle).",
+    " ",
+    " Die Kurve, die eine Abkühlung unter",
+    " Gleichgewichtsbedingungen annähert, soll den",
+    " Zusammenhang zwischen dem Eisen-Kohlenstoff-Diagramm",
+    " (EKD) und einem ZTU-Schaubild zeigen.",
+    " ",
+    " Bei langsamer Abkühlung (v = 0.04 °C/s) beginnt die",
+    " Ferritbildung bei 710 °C. Bei etwa 700 °C setzt die",
+    " Perlitbildung ein, die bei etwa 685 °C abgeschlossen ist.",
+    " ",
+    " Bei einer mittleren Abkühlungsgeschwindigkeit von",
+    " 60 °C/s beginnt die Perlitbildung bei etwa 610 °C und",
+    " endet bei etwa 500 °C. Bei weiterer Abkühlung bilden sich",
+    " Bainit (Ferrit mit fein verteilten Karbiden) und schließlich",
+    " Martensit.",
+    " ",
+    " Bei einer mittleren Abkühlungsgeschwindigkeit von",
+    " v = 600 °C/s wird die Diffusion unterdrückt: Der Austenit",
+    " klappt unterhalb von 210 °C durch Scherung in ein",
+    " tetragonal verzerrtes Gitter um (Martensit).",
+};
+
+// Structure and hardness after the five rates, fastest first; "-" for none.
+const std::vector<std::string> kTabelle = {
+    " Geschwindigkeit (°C/s)            600          60           40            5           0.04",
+    " Ferritanteil (%)                            -              -             -              3            10",
+    " Perlitanteil (%)                             -            80          100          97           90",
+    " Bainitanteil (%)                            -            20            -              -              -",
+    " Martensitanteil (%)                   100            -             -              -              -",
+    " Erzielte Härte HV                      900         440         370         280         230",
+    "          ",
+};
+
+// ---------------------------------------------------------------- step state
+
+int CurveX;
+float CurveY;
+
+ztucon::CurvePoint Point() { return {CurveX, CurveY}; }
+
+} // namespace
+
+TFormZTUCon07::Steps TFormZTUCon07::StepState() { return {CurveX, CurveY}; }
 
 TFormZTUCon07::TFormZTUCon07() : lk::Form("TFormZTUCon07")
 {
+    CurveX = 0;
+    CurveY = 0;
+
     OnCreate = [this] { FormCreate(); };
+    OnPaint = [this] { FormPaint(); };
+    OnClose = [this] { FormClose(); };
+    PaintBoxHaupt.OnPaint = [this] { PaintBoxHauptPaint(); };
+    PaintBoxLog.OnPaint = [this] { PaintBoxLogPaint(); };
+    Text.OnClick = [this] { TextClick(); };
+    TabelleGefgebestandteilejanein1.OnClick = [this] { TabelleGefgebestandteilejanein1Click(); };
+    Ende1.OnClick = [this] { Close(); };
+    VGleich.OnClick = [this] { VGleichClick(); };
+    V004.OnClick = [this] { V004Click(); };
+    V5.OnClick = [this] { V5Click(); };
+    V40.OnClick = [this] { V40Click(); };
+    V60.OnClick = [this] { V60Click(); };
+    V600.OnClick = [this] { V600Click(); };
+    LschenNeu1.OnClick = [this] { LschenNeu1Click(); };
+    TimerGleich.OnTimer = [this] { TimerGleichTimer(); };
+    Timer004.OnTimer = [this] { Timer004Timer(); };
+    Timer5.OnTimer = [this] { Timer5Timer(); };
+    Timer40.OnTimer = [this] { Timer40Timer(); };
+    Timer60.OnTimer = [this] { Timer60Timer(); };
+    Timer600.OnTimer = [this] { Timer600Timer(); };
 }
 
-void TFormZTUCon07::FormCreate() { SetUpLessonWindow(*this, "Kontinuierliches Zeit-Temperatur-Umwandlungs-Schaubild für einen unlegierten Stahl mit C =  0.70 % (schematisch) "); }
+void TFormZTUCon07::FormCreate()
+{
+    SetUpLessonWindow(*this, "Kontinuierliches Zeit-Temperatur-Umwandlungs-Schaubild für einen unlegierten Stahl "
+                             "mit C =  0.70 % (schematisch) ");
+    SetFont({"Helvetica", 12, false, lk::clBlack});
+
+    PaintBoxHaupt.SetBounds(Width() - 770, 0, 750, 500);
+    const lk::Rect overlay = ztucon::OverlayBounds(PaintBoxHaupt, kDiagram);
+    PaintBoxLog.SetBounds(overlay.left, overlay.top, overlay.width(), overlay.height());
+
+    MemoErlaeuterung.SetBounds(0, 0, 385, 460);
+    MemoErlaeuterung.SetColor(clMemo);
+    MemoErlaeuterung.SetFont({"Helvetica", 13, false, lk::clBlack});
+    MemoErlaeuterung.SetReadOnly(true);
+    MemoErlaeuterung.SetWordWrap(false);
+    MemoErlaeuterung.SetScrollBars(lk::ssHorizontal);
+    MemoErlaeuterung.SetLines(kErlaeuterung);
+
+    MemoT.SetBounds(0, 435, 385, 97);
+    MemoT.SetBorder(false);
+    MemoT.SetColor(clTable);
+    MemoT.SetFont({"Helvetica", 11, false, lk::clWhite});
+    MemoT.SetReadOnly(true);
+    MemoT.SetWordWrap(false);
+    MemoT.SetScrollBars(lk::ssNone);
+    MemoT.SetLines(kTabelle);
+}
+
+// Layout; any repaint ends a trace (the curves drawn so far vanish with it)
+// and makes every curve available again.
+void TFormZTUCon07::FormPaint()
+{
+    SetAutoScroll(false);
+    PaintBoxHaupt.SetBounds(Width() - 770, 0, 750, 500);
+    MemoT.SetTop(Height() - 180);
+    Curves.EnableAll();
+}
+
+void TFormZTUCon07::FormClose() { Curves.EnableAll(); }
+
+void TFormZTUCon07::PaintBoxHauptPaint() { ztucon::PaintDiagram(PaintBoxHaupt, kDiagram); }
+
+// The overlay only places itself over the ZTU frame; it draws nothing, so a
+// repaint wipes every traced curve.
+void TFormZTUCon07::PaintBoxLogPaint()
+{
+    const lk::Rect r = ztucon::OverlayBounds(PaintBoxHaupt, kDiagram);
+    PaintBoxLog.SetBounds(r.left, r.top, r.width(), r.height());
+}
+
+void TFormZTUCon07::TextClick() { MemoErlaeuterung.SetVisible(!MemoErlaeuterung.Visible()); }
+
+void TFormZTUCon07::TabelleGefgebestandteilejanein1Click() { MemoT.SetVisible(!MemoT.Visible()); }
+
+// Starting a curve: its timer on, its command off (the others blocked while
+// it runs); a rate curve brings the result table up.
+void TFormZTUCon07::StartCurve(int i)
+{
+    Curves.Start(i);
+    if (i != kGleich)
+        MemoT.SetVisible(true);
+    ztucon::StartCurve(PaintBoxLog, Point());
+}
+
+void TFormZTUCon07::VGleichClick() { StartCurve(kGleich); }
+void TFormZTUCon07::V004Click() { StartCurve(kV004); }
+void TFormZTUCon07::V5Click() { StartCurve(kV5); }
+void TFormZTUCon07::V40Click() { StartCurve(kV40); }
+void TFormZTUCon07::V60Click() { StartCurve(kV60); }
+void TFormZTUCon07::V600Click() { StartCurve(kV600); }
+
+void TFormZTUCon07::LschenNeu1Click()
+{
+    Curves.EnableAll();
+    Repaint();
+}
+
+void TFormZTUCon07::TimerGleichTimer()
+{
+    if (ztucon::EquilibriumTick(PaintBoxHaupt, PaintBoxLog, kEquilibrium, Point()))
+        Curves.Finish(kGleich);
+}
+
+void TFormZTUCon07::RateTick(int i)
+{
+    if (ztucon::RateTick(PaintBoxLog, kRates[i - 1], Point()))
+        Curves.Finish(i);
+}
+
+void TFormZTUCon07::Timer004Timer() { RateTick(kV004); }
+void TFormZTUCon07::Timer5Timer() { RateTick(kV5); }
+void TFormZTUCon07::Timer40Timer() { RateTick(kV40); }
+void TFormZTUCon07::Timer60Timer() { RateTick(kV60); }
+void TFormZTUCon07::Timer600Timer() { RateTick(kV600); }
 
 } // namespace phases

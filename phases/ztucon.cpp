@@ -242,14 +242,6 @@ void CurveCommands::EnableAll()
     }
 }
 
-bool CurveCommands::Running() const
-{
-    for (const lk::Timer* t : timers_)
-        if (t->Enabled())
-            return true;
-    return false;
-}
-
 // ---------------------------------------------------------------- curve ticks
 
 void StartCurve(lk::PaintBox& overlay, CurvePoint p)

@@ -117,9 +117,9 @@ struct Phase {
 };
 constexpr int kNoLimit = 1 << 30;
 
-// A dot where a curve crosses a line of the diagram: a 6-pixel circle in a box
-// relative to (CurveX, CurveY), black at the start of a transformation, white
-// at its end, drawn when CurveX (after the tick's phases) equals `column`.
+// A dot where a curve crosses a line of the diagram: a small circle filled
+// black or white, in a box relative to (CurveX, CurveY), drawn when CurveX
+// (after the tick's phases) equals `column`.
 struct Dot {
     int column;
     bool white;
@@ -176,7 +176,6 @@ public:
     void StopAll();
     // Every timer off, every item enabled (reset and close).
     void EnableAll();
-    bool Running() const;
 
 private:
     std::array<lk::MenuItem*, 6> items_;
