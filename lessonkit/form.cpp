@@ -545,19 +545,7 @@ void Form::SetNoTitleButtons()
     d_->window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
-void Form::SetWindowState(FormState s)
-{
-    maximised_ = s == wsMaximized;
-    if (!maximised_)
-        return;
-    // A maximised window lays itself out by its Width and Height, so they
-    // become the screen's at once, not only when the window manager has
-    // maximised the shown window. A fixed (tool-window) frame is fixed anew.
-    const int W = Screen::Width(), H = Screen::Height();
-    if (d_->window->windowFlags() & Qt::Tool)
-        d_->window->setFixedSize(W, H);
-    SetBounds(0, 0, W, H);
-}
+void Form::SetWindowState(FormState s) { maximised_ = s == wsMaximized; }
 
 void Form::SetEnabled(bool on) { d_->window->setEnabled(on); }
 

@@ -231,7 +231,6 @@ public:
     void SetBounds(int left, int top, int width, int height);
     void SetBorder(FormBorder b);
     void SetNoTitleButtons();
-    // wsMaximized also sizes the window to the screen (Width/Height follow).
     void SetWindowState(FormState s);
     void SetAutoScroll(bool) {} // the picture never scrolls; kept so layouts read as they are written
     void SetActiveControl(WidgetControl* c) { activeControl_ = c; }

@@ -241,6 +241,16 @@ float CurveY;
 
 ztucon::CurvePoint Point() { return {CurveX, CurveY}; }
 
+// The window opens maximised and lays itself out by its width and height, so
+// from the first paint on they are the screen's. (The fixed frame is fixed
+// again for the new size.)
+void Maximise(lk::Form& f)
+{
+    f.SetWindowState(lk::wsMaximized);
+    f.SetBounds(0, 0, lk::Screen::Width(), lk::Screen::Height());
+    f.SetBorder(lk::fbToolWindow);
+}
+
 } // namespace
 
 TFormZTUCon045::Steps TFormZTUCon045::StepState() { return {CurveX, CurveY}; }
@@ -280,7 +290,7 @@ void TFormZTUCon045::FormCreate()
     SetUpLessonWindow(*this, "Kontinuierliches Zeit-Temperatur-Umwandlungs-Schaubild für einen unlegierten Stahl "
                              "mit C =  0.45 % (schematisch) ");
     SetFont({"Helvetica", 12, false, lk::clBlack});
-    SetWindowState(lk::wsMaximized); // Width and Height become the screen's
+    Maximise(*this);
 
     PaintBoxHaupt.SetBounds(Width() - 770, 0, 750, 500);
     const lk::Rect overlay = ztucon::OverlayBounds(PaintBoxHaupt, kDiagram);
