@@ -507,6 +507,8 @@ void Form::SetBounds(int left, int top, int width, int height)
     top_ = top;
     width_ = std::max(1, width);
     height_ = std::max(1, height);
+    if (fixedSize_)
+        d_->window->setFixedSize(width_, height_);
     d_->window->setGeometry(left_, top_, width_, height_);
     layout();
 }
@@ -533,9 +535,11 @@ void Form::SetBorder(FormBorder b)
     Qt::WindowFlags flags = d_->window->windowFlags();
     if (b == fbToolWindow) {
         flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+        fixedSize_ = true;
         d_->window->setFixedSize(width_, height_);
     } else {
         flags = Qt::Window;
+        fixedSize_ = false;
     }
     d_->window->setWindowFlags(flags);
 }

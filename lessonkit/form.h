@@ -293,6 +293,7 @@ private:
     bool showing_ = false;
     bool painting_ = false;
     bool maximised_ = false;
+    bool fixedSize_ = false; // tool-window frame: the size only changes through SetBounds
     WidgetControl* activeControl_ = nullptr;
     std::vector<Component*> components_;
     std::vector<PaintBox*> paintBoxes_;

@@ -14,13 +14,8 @@ namespace {
 
 // ------------------------------------------------------------ the diagram
 
-struct Label {
-    int x, y;
-    const char* text;
-};
-
 // Temperature axis: 600 °C to 1500 °C every 100 °C (43 pixels), and the top.
-constexpr Label kTemperatureLabels[] = {
+constexpr TextAt kTemperatureLabels[] = {
     {5, 442, " 600°C"}, {5, 399, " 700°C"}, {5, 356, " 800°C"}, {5, 313, " 900°C"}, {5, 270, "1000°C"},
     {5, 227, "1100°C"}, {5, 184, "1200°C"}, {5, 141, "1300°C"}, {5, 98, "1400°C"},  {5, 55, "1500°C"},
     {5, 14, "1600°C"},  {5, 0, "Temperatur"},
@@ -28,12 +23,12 @@ constexpr Label kTemperatureLabels[] = {
 
 // Carbon axis in mass-% (100 pixels per %), and below it the same axis as
 // cementite content (6.67 % C is 100 % Fe3C).
-constexpr Label kCarbonLabels[] = {
+constexpr TextAt kCarbonLabels[] = {
     {42, 455, "0,0"},  {92, 455, "0,5"},  {142, 455, "1,0"}, {192, 455, "1,5"}, {242, 455, "2,0"},
     {292, 455, "2,5"}, {342, 455, "3,0"}, {392, 455, "3,5"}, {442, 455, "4,0"}, {492, 455, "4,5"},
     {542, 455, "5,0"}, {592, 455, "5,5"}, {642, 455, "6,0"}, {690, 455, "6,67 % C"},
 };
-constexpr Label kCementiteLabels[] = {
+constexpr TextAt kCementiteLabels[] = {
     {46, 475, "0"},   {113, 475, "10"}, {180, 475, "20"}, {247, 475, "30"},   {314, 475, "40"},
     {381, 475, "50"}, {448, 475, "60"}, {515, 475, "70"}, {583, 475, "80"},   {650, 475, "90"},
     {707, 475, "100 % "},
@@ -71,14 +66,14 @@ constexpr lk::Point kDashed[][2] = {
     {{54, 377}, {100, 377}},
 };
 
-constexpr Label kPointLetters[] = {
+constexpr TextAt kPointLetters[] = {
     {53, 27, "A"},   {100, 49, "B"},  {488, 217, "C"}, {720, 135, "D"}, {260, 218, "E"},  {720, 218, "F"},
     {54, 305, "G"},  {135, 396, "S"}, {100, 360, "O"}, {40, 63, "H"},   {69, 75, "J"},    {53, 110, "N"},
     {37, 370, "M"},  {60, 396, "P"},  {57, 432, "Q"},  {720, 430, "L"}, {720, 396, "K"},
     {520, 200, "1147°C"}, {520, 380, " 723°C"},
 };
 
-constexpr Label kFieldNames[] = {
+constexpr TextAt kFieldNames[] = {
     {420, 70, "Schmelze"},
     {76, 37, "Schmelze"},
     {200, 130, "Schmelze + Austenit"},
@@ -113,18 +108,6 @@ constexpr Label kFieldNames[] = {
     {130, 37, "+ DELTA-Ferrit"},
     {35, 88, "DELTA-Ferrit+"},
 };
-
-void DrawLabels(lk::Canvas& c, std::span<const Label> labels)
-{
-    for (const Label& l : labels)
-        c.TextOut(l.x, l.y, l.text);
-}
-
-void DrawLine(lk::Canvas& c, int x1, int y1, int x2, int y2)
-{
-    c.MoveTo(x1, y1);
-    c.LineTo(x2, y2);
-}
 
 // ------------------------------------------------------------ the cooling run
 
@@ -281,9 +264,9 @@ void DrawIronCarbonDiagram(lk::Canvas& c, int boxWidth, int fieldRight, int grad
     c.Brush.Style = lk::bsClear;
     c.Pen.Color = lk::clBlack;
     c.Pen.Width = 1;
-    DrawLabels(c, kTemperatureLabels);
-    DrawLabels(c, kCarbonLabels);
-    DrawLabels(c, kCementiteLabels);
+    DrawTexts(c, kTemperatureLabels);
+    DrawTexts(c, kCarbonLabels);
+    DrawTexts(c, kCementiteLabels);
 
     // Phase boundaries.
     for (std::span<const lk::Point> line : kLines)
@@ -293,8 +276,8 @@ void DrawIronCarbonDiagram(lk::Canvas& c, int boxWidth, int fieldRight, int grad
     for (const auto& d : kDashed)
         DrawLine(c, d[0].x, d[0].y, d[1].x, d[1].y);
 
-    DrawLabels(c, kPointLetters);
-    DrawLabels(c, kFieldNames);
+    DrawTexts(c, kPointLetters);
+    DrawTexts(c, kFieldNames);
 
     c.Pen.Style = lk::psSolid;
 }

@@ -20,11 +20,10 @@ using ztucon::EndText;
 using ztucon::Phase;
 using ztucon::PhaseKind;
 using ztucon::Segment;
-using TextAt = ztucon::Text;
 
-constexpr lk::Color clYellowLabel = lk::hex(0xFFFF00);
-constexpr lk::Color clTable = lk::hex(0x0000FF);
-constexpr lk::Color clMemo = lk::hex(0xFFFF7F);
+using ztucon::clMemo;
+using ztucon::clTable;
+using ztucon::clYellowLabel;
 constexpr int kNoLimit = ztucon::kNoLimit;
 
 // ---------------------------------------------------------------- diagram
@@ -241,16 +240,6 @@ float CurveY;
 
 ztucon::CurvePoint Point() { return {CurveX, CurveY}; }
 
-// The window opens maximised and lays itself out by its width and height, so
-// from the first paint on they are the screen's. (The fixed frame is fixed
-// again for the new size.)
-void Maximise(lk::Form& f)
-{
-    f.SetWindowState(lk::wsMaximized);
-    f.SetBounds(0, 0, lk::Screen::Width(), lk::Screen::Height());
-    f.SetBorder(lk::fbToolWindow);
-}
-
 } // namespace
 
 TFormZTUCon045::Steps TFormZTUCon045::StepState() { return {CurveX, CurveY}; }
@@ -290,7 +279,10 @@ void TFormZTUCon045::FormCreate()
     SetUpLessonWindow(*this, "Kontinuierliches Zeit-Temperatur-Umwandlungs-Schaubild für einen unlegierten Stahl "
                              "mit C =  0.45 % (schematisch) ");
     SetFont({"Helvetica", 12, false, lk::clBlack});
-    Maximise(*this);
+    // The window opens maximised and lays itself out by its width and height,
+    // so from the first paint on they are the screen's.
+    SetWindowState(lk::wsMaximized);
+    SetBounds(0, 0, lk::Screen::Width(), lk::Screen::Height());
 
     PaintBoxHaupt.SetBounds(Width() - 770, 0, 750, 500);
     const lk::Rect overlay = ztucon::OverlayBounds(PaintBoxHaupt, kDiagram);

@@ -18,11 +18,10 @@ using ztucon::EndText;
 using ztucon::Phase;
 using ztucon::PhaseKind;
 using ztucon::Segment;
-using TextAt = ztucon::Text;
 
-constexpr lk::Color clYellowLabel = lk::hex(0xFFFF00);
-constexpr lk::Color clTable = lk::hex(0x0000FF);
-constexpr lk::Color clMemo = lk::hex(0xFFFF7F);
+using ztucon::clMemo;
+using ztucon::clTable;
+using ztucon::clYellowLabel;
 constexpr int kNoLimit = ztucon::kNoLimit;
 
 // ---------------------------------------------------------------- diagram

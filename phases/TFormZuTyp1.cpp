@@ -70,13 +70,8 @@ constexpr int kFirstSolidX = 100;
 constexpr int kLastMeltX = 319;
 constexpr int kLastMeltPathX = 317;
 
-struct Label {
-    int x, y;
-    const char* text;
-};
-
 // Names of the fields and lines, axis titles and the concentration scale.
-constexpr Label kDiagramLabels[] = {
+constexpr TextAt kDiagramLabels[] = {
     {300, 75, "Schmelze"},
     {321, 175, "Schmelze"},
     {370, 150, "Liquiduslinie"},
@@ -97,7 +92,7 @@ constexpr Label kDiagramLabels[] = {
 
 // Point 1: temperature T1, the point on the liquidus and its partner on the
 // solidus, and what the two verticals show below the axis.
-constexpr Label kLiquidusLabels[] = {
+constexpr TextAt kLiquidusLabels[] = {
     {3, 92, "T"},
     {8, 100, " 1"},
     {203, 72, "1"},
@@ -108,14 +103,14 @@ constexpr Label kLiquidusLabels[] = {
 };
 
 // Point 2: temperature T2 and the point on the alloy line.
-constexpr Label kSolidusLabels[] = {
+constexpr TextAt kSolidusLabels[] = {
     {3, 140, "T"},
     {8, 148, " 2"},
     {200, 123, " 2"},
 };
 
 // The lever strip: mass of solid / mass of melt = X / Y, and the labels of the two fields.
-constexpr Label kStripLabels[] = {
+constexpr TextAt kStripLabels[] = {
     {20, 450, "Masse MK"},
     {20, 470, "Masse Schm."},
     {100, 457, "="},
@@ -157,18 +152,6 @@ const std::vector<std::string> kExplanation = {
     " Zusammensetzung der Ausgangslegierung",
     " (A = 60 %, B = 40 %).",
 };
-
-void DrawLabels(lk::Canvas& c, std::span<const Label> labels)
-{
-    for (const Label& l : labels)
-        c.TextOut(l.x, l.y, l.text);
-}
-
-void DrawLine(lk::Canvas& c, int x1, int y1, int x2, int y2)
-{
-    c.MoveTo(x1, y1);
-    c.LineTo(x2, y2);
-}
 
 // (x² / 2000) rounded to the nearest integer; no square falls on a half.
 int SquareOver2000(int x) { return (x * x + 1000) / 2000; }
@@ -296,7 +279,7 @@ void TFormZuTyp1::PaintBoxHauptPaint()
     c.Pen.Width = 2;
     c.Brush.Style = lk::bsClear;
     c.Font.Color = lk::clBlack;
-    DrawLabels(c, kDiagramLabels);
+    DrawTexts(c, kDiagramLabels);
 
     // Both curves start at the melting point of A.
     c.Pen.Color = lk::clSilver;
@@ -318,11 +301,11 @@ void TFormZuTyp1::PaintBoxHebelPaint()
     c.Pen.Color = lk::clWhite;
     c.Font.Color = lk::clWhite;
     c.Rectangle(0, 445, kBoxSize, kBoxSize);
-    DrawLabels(c, std::span(kStripLabels).first(3));
+    DrawTexts(c, std::span(kStripLabels).first(3));
     DrawLine(c, 15, 467, 90, 467);
-    DrawLabels(c, std::span(kStripLabels).subspan(3, 2));
+    DrawTexts(c, std::span(kStripLabels).subspan(3, 2));
     DrawLine(c, 115, 467, 145, 467);
-    DrawLabels(c, std::span(kStripLabels).subspan(5));
+    DrawTexts(c, std::span(kStripLabels).subspan(5));
 }
 
 // The lever at the step where the tie line runs from 122 to 230: the alloy line
@@ -447,7 +430,7 @@ void TFormZuTyp1::LiquidusReached()
     DrawLine(h, kFirstSolidX, kLiquidusY, kTemperatureX, kLiquidusY);
 
     c.Brush.Style = lk::bsClear;
-    DrawLabels(c, kLiquidusLabels);
+    DrawTexts(c, kLiquidusLabels);
     DrawCaptionStrip("SCHMELZE + ALPHA-MK");
 }
 
@@ -492,7 +475,7 @@ void TFormZuTyp1::SolidusReached()
     DrawPaths(kAlloyX, kLastMeltPathX);
 
     c.Brush.Style = lk::bsClear;
-    DrawLabels(c, kSolidusLabels);
+    DrawTexts(c, kSolidusLabels);
     // Arrowheads down both curves: the way the two compositions went.
     c.Brush.Color = lk::clRed;
     c.Brush.Style = lk::bsSolid;

@@ -12,11 +12,9 @@ void PaintTextPage(lk::PaintBox& box, std::span<const PageLine> black, std::span
 
     c.Font.Height = 14;
     c.Font.Color = lk::clBlack;
-    for (const PageLine& line : black)
-        c.TextOut(line.x, line.y, line.text);
+    DrawTexts(c, black);
     c.Font.Color = lk::clBlue;
-    for (const PageLine& line : blue)
-        c.TextOut(line.x, line.y, line.text);
+    DrawTexts(c, blue);
 }
 
 } // namespace phases

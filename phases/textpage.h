@@ -4,6 +4,8 @@
 // highlights that sentence's opening words.
 #pragma once
 
+#include "lessonwindow.h"
+
 #include "lessonkit/lessonkit.h"
 
 #include <span>
@@ -11,11 +13,7 @@
 namespace phases {
 
 // One line of a page, placed by its top-left corner in the paint box.
-struct PageLine {
-    int x;
-    int y;
-    const char* text;
-};
+using PageLine = TextAt;
 
 // The font of every page: bold helvetica, black, 14 pixels.
 inline const lk::Font kPageFont{"helvetica", 14, true, lk::clBlack};

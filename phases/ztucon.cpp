@@ -37,12 +37,6 @@ void DrawDiagramLine(lk::Canvas& c, DiagramLine line, const Frames& f, ToX toX)
     c.Polyline(pts);
 }
 
-void DrawTexts(lk::Canvas& c, std::span<const Text> texts)
-{
-    for (const Text& t : texts)
-        c.TextOut(t.x, t.y, t.text);
-}
-
 void DrawSegments(lk::Canvas& c, std::span<const Segment> segs)
 {
     for (const Segment& s : segs) {

@@ -9,6 +9,8 @@
 // curve point that all its curves share).
 #pragma once
 
+#include "lessonwindow.h"
+
 #include "lessonkit/lessonkit.h"
 
 #include <array>
@@ -33,12 +35,14 @@ float CoolingLaw(double c, int x);
 
 // ---------------------------------------------------------------- the diagram
 
+// Colours both windows use: the 600 °C axis labels, the result table and the
+// explanation memo.
+constexpr lk::Color clYellowLabel = lk::hex(0xFFFF00);
+constexpr lk::Color clTable = lk::hex(0x0000FF);
+constexpr lk::Color clMemo = lk::hex(0xFFFF7F);
+
 // A text with its top-left corner in PaintBoxHaupt's pixels.
-struct Text {
-    int x;
-    int y;
-    const char* text;
-};
+using Text = TextAt;
 struct ColouredText {
     int x;
     int y;
