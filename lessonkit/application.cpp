@@ -330,6 +330,7 @@ void Application::ShowMain()
     if (!main || main->showing_)
         return;
     main->showing_ = true;
+    main->impl()->client->attachSurface(main->WindowColor());
     if (main->OnActivate) {
         auto handler = main->OnActivate;
         Dispatch(handler);

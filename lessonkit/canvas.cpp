@@ -616,13 +616,15 @@ void Canvas::Draw(int x, int y, const Picture& picture, Color background)
 {
     Surface* s = host_->surface();
     const auto* impl = picture.impl();
-    if (!s || !impl || impl->image.isNull())
+    if (!s || !impl || picture.Empty())
         return;
     const Rect cr = host_->canvasRect();
     const Rect dst = Rect{x, y, x + picture.Width(), y + picture.Height()}.translated(cr.left, cr.top).intersected(host_->clipRect());
     if (dst.empty())
         return;
-    const QImage& src = impl->image;
+    const QImage& src = impl->pixels();
+    if (src.width() != picture.Width() || src.height() != picture.Height())
+        return; // a built-in picture that does not decode
     const QRgb bk = background == clNone ? 0 : toQRgb(background);
     for (int yy = dst.top; yy < dst.bottom; ++yy) {
         auto* row = reinterpret_cast<QRgb*>(s->image.scanLine(yy));

@@ -421,14 +421,15 @@ public:
         const auto* impl = image->Picture().impl();
         if (!impl)
             return;
+        const QImage& pixels = impl->pixels();
         QPainter p(this);
         p.setClipRect(rect());
         int x = 0, y = 0;
         if (image->Center()) {
-            x = (width() - impl->image.width()) / 2;
-            y = (height() - impl->image.height()) / 2;
+            x = (width() - pixels.width()) / 2;
+            y = (height() - pixels.height()) / 2;
         }
-        p.drawImage(x, y, impl->image);
+        p.drawImage(x, y, pixels);
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {

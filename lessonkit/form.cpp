@@ -37,8 +37,6 @@ ClientWidget::ClientWidget(Form* form, QWidget* parent) : QWidget(parent), form_
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    image = QImage(1, 1, QImage::Format_RGB32);
-    image.fill(Qt::black);
 }
 
 void ClientWidget::changed(const Rect& r)
@@ -51,7 +49,12 @@ void ClientWidget::resizeSurface(int w, int h, Color fill)
 {
     w = std::max(1, w);
     h = std::max(1, h);
-    if (image.width() == w && image.height() == h)
+    if (surfaceW_ == w && surfaceH_ == h)
+        return;
+    surfaceW_ = w;
+    surfaceH_ = h;
+    resize(w, h);
+    if (!live_)
         return;
     QImage next(w, h, QImage::Format_RGB32);
     next.fill(toQRgb(fill) | 0xFF000000u);
@@ -59,14 +62,31 @@ void ClientWidget::resizeSurface(int w, int h, Color fill)
     p.drawImage(0, 0, image);
     p.end();
     image = std::move(next);
-    resize(w, h);
+}
+
+void ClientWidget::attachSurface(Color fill)
+{
+    if (live_)
+        return;
+    image = QImage(surfaceW_, surfaceH_, QImage::Format_RGB32);
+    image.fill(toQRgb(fill) | 0xFF000000u);
+    live_ = true;
+}
+
+void ClientWidget::releaseSurface()
+{
+    image = QImage();
+    live_ = false;
 }
 
 void ClientWidget::paintEvent(QPaintEvent* e)
 {
     // Presents the window's picture; no handler runs here.
     QPainter p(this);
-    p.drawImage(e->rect(), image, e->rect());
+    if (live_)
+        p.drawImage(e->rect(), image, e->rect());
+    else
+        p.fillRect(e->rect(), palette().color(QPalette::Window));
 }
 
 PaintBox* ClientWidget::boxAt(int x, int y) const
@@ -236,7 +256,7 @@ CloseMenuItem::CloseMenuItem(Form* owner, const char* name, const std::string& c
 class Form::FormHost : public CanvasHost {
 public:
     explicit FormHost(Form* f) : f_(f) {}
-    Surface* surface() override { return f_->d_->client; }
+    Surface* surface() override { return f_->d_->client->hasSurface() ? f_->d_->client : nullptr; }
     Rect canvasRect() const override { return {0, 0, f_->ClientWidth(), f_->ClientHeight()}; }
     Rect clipRect() const override
     {
@@ -254,7 +274,11 @@ private:
 class PaintBox::Host : public CanvasHost {
 public:
     explicit Host(PaintBox* b) : b_(b) {}
-    Surface* surface() override { return b_->Owner()->impl()->client; }
+    Surface* surface() override
+    {
+        ClientWidget* c = b_->Owner()->impl()->client;
+        return c->hasSurface() ? c : nullptr;
+    }
     Rect canvasRect() const override { return b_->BoundsRect(); }
     Rect clipRect() const override
     {
@@ -621,6 +645,7 @@ void Form::ShowModal()
     if (showing_ || !app)
         return;
     showing_ = true;
+    d_->client->attachSurface(color_);
     app->pushModal(this);
     if (OnActivate)
         OnActivate();
@@ -654,6 +679,7 @@ void Form::Close()
         OnClose();
     showing_ = false;
     d_->window->hide();
+    d_->client->releaseSurface();
     if (this == app->MainForm()) {
         app->endProgram();
         return;

@@ -3,16 +3,88 @@
 #include "canvas.h"
 #include "internal/qt_bridge.h"
 
+#include <QImageReader>
+
+#include <QHash>
+
+#include <list>
+
 namespace lk {
+
+namespace {
+
+// Decoded built-in pictures by resource path, most recently drawn first, up to
+// a budget of bytes. The start windows' micrographs are about 4 MB each;
+// animation frames a few kilobytes.
+class DecodedPictures {
+public:
+    static DecodedPictures& instance()
+    {
+        static DecodedPictures cache;
+        return cache;
+    }
+
+    const QImage& get(const QString& path)
+    {
+        if (auto it = index_.find(path); it != index_.end()) {
+            entries_.splice(entries_.begin(), entries_, it.value());
+            return it.value()->second;
+        }
+        entries_.emplace_front(path, decode(path));
+        index_.insert(path, entries_.begin());
+        bytes_ += static_cast<size_t>(entries_.front().second.sizeInBytes());
+        while (bytes_ > kBudget && entries_.size() > 1)
+            drop(std::prev(entries_.end()));
+        return entries_.front().second;
+    }
+
+private:
+    static constexpr size_t kBudget = 16u << 20;
+    using Entries = std::list<std::pair<QString, QImage>>;
+
+    static QImage decode(const QString& path)
+    {
+        QImage img = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        // Partly transparent pixels count as opaque; only fully transparent ones are masked.
+        for (int y = 0; y < img.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = 0; x < img.width(); ++x)
+                row[x] = qAlpha(row[x]) == 0 ? 0u : (0xFF000000u | row[x]);
+        }
+        return img;
+    }
+
+    void drop(Entries::iterator it)
+    {
+        bytes_ -= static_cast<size_t>(it->second.sizeInBytes());
+        index_.remove(it->first);
+        entries_.erase(it);
+    }
+
+    Entries entries_;
+    QHash<QString, Entries::iterator> index_;
+    size_t bytes_ = 0;
+};
+
+} // namespace
+
+const QImage& Picture::Impl::pixels() const
+{
+    if (!own.isNull())
+        return own;
+    return DecodedPictures::instance().get(resource);
+}
 
 Picture::Picture() = default;
 
 Picture::Picture(int w, int h, const std::vector<std::uint32_t>& argb)
 {
     auto impl = std::make_shared<Impl>();
-    impl->image = QImage(w, h, QImage::Format_ARGB32);
+    impl->own = QImage(w, h, QImage::Format_ARGB32);
+    impl->width = w;
+    impl->height = h;
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(impl->image.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(impl->own.scanLine(y));
         for (int x = 0; x < w; ++x) {
             const size_t i = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
             const std::uint32_t v = i < argb.size() ? argb[i] : 0u;
@@ -24,24 +96,22 @@ Picture::Picture(int w, int h, const std::vector<std::uint32_t>& argb)
 
 Picture Picture::FromResource(const std::string& path)
 {
+    // Only the size is read now; the pixels are decoded when first drawn.
     Picture p;
-    QImage img(qs(path));
-    if (img.isNull())
+    QImageReader reader(qs(path));
+    const QSize size = reader.size();
+    if (!reader.canRead() || size.isEmpty())
         return p;
     auto impl = std::make_shared<Impl>();
-    impl->image = img.convertToFormat(QImage::Format_ARGB32);
-    // Partly transparent pixels count as opaque; only fully transparent ones are masked.
-    for (int y = 0; y < impl->image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(impl->image.scanLine(y));
-        for (int x = 0; x < impl->image.width(); ++x)
-            row[x] = qAlpha(row[x]) == 0 ? 0u : (0xFF000000u | row[x]);
-    }
+    impl->resource = qs(path);
+    impl->width = size.width();
+    impl->height = size.height();
     p.impl_ = impl;
     return p;
 }
 
-int Picture::Width() const { return impl_ ? impl_->image.width() : 0; }
-int Picture::Height() const { return impl_ ? impl_->image.height() : 0; }
+int Picture::Width() const { return impl_ ? impl_->width : 0; }
+int Picture::Height() const { return impl_ ? impl_->height : 0; }
 
 const Picture* ImageList::At(int index) const
 {

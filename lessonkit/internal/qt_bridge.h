@@ -27,8 +27,17 @@ QString symbolText(const QString& latin);
 // Drops the cached fonts (before the toolkit goes away).
 void clearFontCache();
 
+// A picture's pixels: held by the picture itself when made from pixel values;
+// a picture built into the program is decoded when first drawn and kept in a
+// small process-wide cache (a hidden window's pictures cost no memory once
+// others have pushed them out).
 struct Picture::Impl {
-    QImage image; // Format_ARGB32, alpha 0 = masked
+    QImage own;        // Format_ARGB32, alpha 0 = masked; null for a resource picture
+    QString resource;  // the resource path of a built-in picture
+    int width = 0;
+    int height = 0;
+    // Format_ARGB32, alpha 0 = masked; valid until the next pixels() of any picture.
+    const QImage& pixels() const;
 };
 
 // The persistent picture of one window that all its canvases draw into. It is

@@ -31,7 +31,13 @@ class ClientWidget : public QWidget, public Surface {
 public:
     ClientWidget(Form* form, QWidget* parent);
     void changed(const Rect& r) override;
+    // The window's picture exists only while the window is shown: a hidden
+    // window keeps its size and state, not its pixels (every opening repaints
+    // it all). Sizing a hidden window just records the size.
     void resizeSurface(int w, int h, Color fill);
+    void attachSurface(Color fill);
+    void releaseSurface();
+    bool hasSurface() const { return live_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -43,6 +49,9 @@ private:
     PaintBox* boxAt(int x, int y) const;
     Form* form_;
     PaintBox* pressed_ = nullptr;
+    int surfaceW_ = 1;
+    int surfaceH_ = 1;
+    bool live_ = false;
 };
 
 struct Form::Impl {

@@ -1,12 +1,21 @@
 // The monkey test: every window of every program gets a seeded random stream
 // of menu choices, Esc, mouse moves and clicks, typed text, timer ticks and
 // repaints. It must never crash, hang or trip the sanitizers, and the window
-// stack must stay sound. The number of events per window comes from
-// LK_MONKEY_EVENTS (default 300; the sanitizer run in CI uses thousands).
+// stack must stay sound.
+//
+// One test per program and part (MonkeyTest.Windows/<program>_<part>): a
+// program's windows are dealt round-robin over its parts, so ctest can run the
+// parts side by side. Environment:
+//   LK_MONKEY_EVENTS  events per window (default 300; the sanitizer run in CI uses thousands)
+//   LK_MONKEY_SEED    base of the per-window seeds (default 1); window i of a
+//                     program runs with seed base + i, whatever part it is in
+// Each part prints its events per second at the end.
 #include "programs.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -20,6 +29,13 @@ int eventsPerWindow()
     if (const char* v = std::getenv("LK_MONKEY_EVENTS"))
         return std::max(1, std::atoi(v));
     return 300;
+}
+
+unsigned seedBase()
+{
+    if (const char* v = std::getenv("LK_MONKEY_SEED"))
+        return static_cast<unsigned>(std::strtoul(v, nullptr, 10));
+    return 1;
 }
 
 // Leaf menu items of a window that a user could choose now.
@@ -148,25 +164,55 @@ private:
     std::unique_ptr<lk::test::Harness> h_;
 };
 
-TEST(MonkeyTest, EveryWindowOfEveryProgramSurvivesRandomUse)
+struct Part {
+    const monkey::Program* program;
+    int index; // 0-based
+    int count;
+};
+
+class MonkeyTest : public testing::TestWithParam<Part> {};
+
+TEST_P(MonkeyTest, Windows)
 {
+    const Part part = GetParam();
+    const monkey::Program& p = *part.program;
     const int events = eventsPerWindow();
-    for (const auto& p : monkey::programs()) {
-        std::vector<std::string> windows;
-        {
-            lk::test::Harness h(p.create, 800, 600);
-            for (auto* f : h.app().Forms())
-                windows.push_back(f->ClassName());
-        }
-        ASSERT_FALSE(windows.empty()) << p.name;
-        unsigned seed = 1;
-        for (const auto& w : windows) {
-            SCOPED_TRACE(std::string(p.name) + " " + w + " seed " + std::to_string(seed));
-            Monkey(p, w, seed++).run(events);
-            if (HasFatalFailure())
-                return;
-        }
+    std::vector<std::string> windows;
+    {
+        lk::test::Harness h(p.create, 800, 600);
+        for (auto* f : h.app().Forms())
+            windows.push_back(f->ClassName());
     }
+    ASSERT_FALSE(windows.empty()) << p.name;
+    const auto started = std::chrono::steady_clock::now();
+    long done = 0;
+    for (size_t i = static_cast<size_t>(part.index); i < windows.size(); i += static_cast<size_t>(part.count)) {
+        const unsigned seed = seedBase() + static_cast<unsigned>(i);
+        SCOPED_TRACE(std::string(p.name) + " " + windows[i] + " seed " + std::to_string(seed));
+        Monkey(p, windows[i], seed).run(events);
+        if (HasFatalFailure())
+            return;
+        done += events;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("monkey %s part %d/%d: %ld events in %.1f s, %.0f events/s\n", p.name, part.index + 1, part.count, done,
+                seconds, seconds > 0 ? static_cast<double>(done) / seconds : 0.0);
 }
+
+// The build sets the number of parts per program (and registers one ctest per part).
+constexpr int kPartsPerProgram = LK_MONKEY_PARTS;
+
+std::vector<Part> allParts()
+{
+    std::vector<Part> parts;
+    for (const auto& p : monkey::programs())
+        for (int i = 0; i < kPartsPerProgram; ++i)
+            parts.push_back({&p, i, kPartsPerProgram});
+    return parts;
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, MonkeyTest, testing::ValuesIn(allParts()), [](const testing::TestParamInfo<Part>& info) {
+    return std::string(info.param.program->name) + "_" + std::to_string(info.param.index + 1);
+});
 
 } // namespace

@@ -1,0 +1,15 @@
+# The <program>_pictures libraries of another build folder (LK_PICTURES_FROM),
+# for a build whose pictures would come out the same: they are plain data and
+# the generator is never built with sanitizers. The other build must have been
+# built first.
+foreach(program phases mechanical metallography)
+  set(_lk_lib ${LK_PICTURES_FROM}/tools/picgen/lib${program}_pictures.a)
+  if(NOT EXISTS ${_lk_lib})
+    message(FATAL_ERROR "LK_PICTURES_FROM: ${_lk_lib} does not exist; build ${LK_PICTURES_FROM} first")
+  endif()
+  add_library(${program}_pictures STATIC IMPORTED GLOBAL)
+  set_target_properties(${program}_pictures PROPERTIES
+    IMPORTED_LOCATION ${_lk_lib}
+    INTERFACE_INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}
+    INTERFACE_LINK_LIBRARIES Qt6::Core)
+endforeach()
