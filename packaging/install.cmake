@@ -3,6 +3,7 @@
 # (share/metainfo/) and its icon in every size (share/icons/hicolor/), all
 # named by its desktop id <LK_APP_ID_PREFIX>.lesson_<folder>. Programs whose
 # target does not exist (not written yet or left out of the build) are skipped.
+# The Debian package (CPack, packaging/package.cmake) holds exactly this.
 include(GNUInstallDirs)
 
 set(_lk_programs lesson_ndt lesson_phases lesson_mechanical lesson_metallography)
@@ -87,3 +88,5 @@ unset(LK_DESKTOP_COMMENT)
 unset(LK_DESKTOP_EXEC)
 unset(LK_SUMMARY)
 unset(LK_DESCRIPTION)
+
+include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
