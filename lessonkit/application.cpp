@@ -3,6 +3,9 @@
 #include "internal/widgets.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -117,6 +120,23 @@ private:
     }
 };
 
+// The program's icon and desktop id, built into it as resources (the object
+// library <program>_icon of tools/picgen): every window shows the icon, and the
+// desktop matches the running program with its desktop entry. Programs without
+// them (the tests) keep Qt's defaults.
+void useBuiltInIdentity()
+{
+    QIcon icon;
+    const QDir sizes(QStringLiteral(":/lessonkit/icon"));
+    for (const QString& file : sizes.entryList(QDir::Files))
+        icon.addFile(sizes.filePath(file));
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
+    QFile id(QStringLiteral(":/lessonkit/desktop-id"));
+    if (id.open(QIODevice::ReadOnly))
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(id.readAll()).trimmed());
+}
+
 std::string trimmed(const std::string& s)
 {
     const auto b = s.find_first_not_of(" \t");
@@ -158,6 +178,7 @@ Platform::Platform(int& argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setFont(toQFont(Font{}));
+    useBuiltInIdentity();
     g_qapp->installEventFilter(new EscapeFilter(g_qapp)); // owned by the application object
 }
 

@@ -13,3 +13,14 @@ foreach(program phases mechanical metallography)
     INTERFACE_INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}
     INTERFACE_LINK_LIBRARIES Qt6::Core)
 endforeach()
+
+# The icons and desktop ids: the resource sources generated there, compiled here
+# (they register themselves when linked, as in tools/picgen/CMakeLists.txt).
+foreach(program ndt phases mechanical metallography)
+  set(_lk_rcc ${LK_PICTURES_FROM}/icons/${program}/qrc_icon_${program}.cpp)
+  if(NOT EXISTS ${_lk_rcc})
+    message(FATAL_ERROR "LK_PICTURES_FROM: ${_lk_rcc} does not exist; build ${LK_PICTURES_FROM} first")
+  endif()
+  add_library(${program}_icon OBJECT ${_lk_rcc})
+  target_link_libraries(${program}_icon PRIVATE Qt6::Core)
+endforeach()

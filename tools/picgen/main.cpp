@@ -13,8 +13,12 @@
 //       prints the fingerprint of all the program's synthesised pixels.
 //   picgen list <program>
 //       prints name and size of every picture.
+//   picgen icon <program> <outdir> <size>...
+//       writes the program's icon as <outdir>/<size>.png for every size given
+//       (ndt, phases, mechanical or metallography).
 #include "backgrounds.h"
 #include "generate.h"
+#include "icons.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -26,6 +30,7 @@
 #include <QPainter>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -40,7 +45,8 @@ int usage()
                  "usage: picgen generate <outdir> <assetsdir> <program>\n"
                  "       picgen sheet <program> <out.png> [--zoom N] [--assets <assetsdir>] [--only <text>]\n"
                  "       picgen hash <program>\n"
-                 "       picgen list <program>\n");
+                 "       picgen list <program>\n"
+                 "       picgen icon <program> <outdir> <size>...\n");
     return 2;
 }
 
@@ -278,6 +284,25 @@ int sheet(int argc, char** argv, const std::string& program, const std::string& 
     return 0;
 }
 
+int icon(const std::string& program, const std::string& outDir, int count, char** sizes)
+{
+    QDir().mkpath(qs(outDir));
+    for (int i = 0; i < count; ++i) {
+        const int size = std::atoi(sizes[i]);
+        const QImage img = picgen::drawIcon(program, size);
+        if (img.isNull()) {
+            std::fprintf(stderr, "picgen: no icon of '%s' at size '%s'\n", program.c_str(), sizes[i]);
+            return 2;
+        }
+        const QString target = qs(outDir) + QString("/%1.png").arg(size);
+        if (!img.save(target, "PNG")) {
+            std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(target));
+            return 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -289,6 +314,8 @@ int main(int argc, char** argv)
         return generate(argv[2], argv[3], argv[4]);
     if (mode == "sheet" && argc >= 4)
         return sheet(argc - 4, argv + 4, argv[2], argv[3]);
+    if (mode == "icon" && argc >= 5)
+        return icon(argv[2], argv[3], argc - 4, argv + 4);
     if (mode == "hash" && argc == 3) {
         if (!knownProgram(argv[2]))
             return 2;
