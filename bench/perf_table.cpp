@@ -7,6 +7,10 @@
 //     single tick is timed, and the median, 99th percentile and worst are shown;
 // plus each program's start-up (all windows created, start window painted).
 // Ends with the worst rows. Run by `cmake --build build --target bench`.
+//
+//   lk_perf_table --memory <program>   (e.g. lesson_phases)
+// instead prints the program's resident memory right after start-up and after
+// each of its windows has been opened once and closed (offscreen, 1024 x 768).
 #include "lessonkit/lessonkit.h"
 
 #include "ndt/program.h"
@@ -26,6 +30,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,6 +170,44 @@ void printRow(const Row& r)
     std::fflush(stdout);
 }
 
+// Resident memory of this process in MB (VmRSS).
+double residentMb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atof(line.c_str() + 6) / 1024.0;
+    return -1;
+}
+
+int memory(const char* name)
+{
+    for (const Program& p : kPrograms) {
+        if (std::strcmp(p.name, name) != 0)
+            continue;
+        lk::Application app;
+        app.SetTestMode(true);
+        p.create(app);
+        app.ShowMain();
+        QCoreApplication::processEvents();
+        const double atStart = residentMb();
+        for (auto* f : app.Forms()) {
+            if (f == app.MainForm())
+                continue;
+            f->ShowModal();
+            QCoreApplication::processEvents();
+            f->Close();
+            QCoreApplication::processEvents();
+        }
+        std::printf("%-21s resident %.1f MB after start-up, %.1f MB after every window opened and closed\n", p.name, atStart,
+                    residentMb());
+        return 0;
+    }
+    std::fprintf(stderr, "lk_perf_table: no program %s\n", name);
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -171,6 +215,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     lk::Platform platform(argc, argv);
     lk::Platform::SetScreenOverride(1024, 768);
+    if (argc == 3 && std::strcmp(argv[1], "--memory") == 0)
+        return memory(argv[2]);
 
     std::printf("Every window at 1024 x 768, times in ms. Repaint rows: 30 full repaints.\n"
                 "Animation rows: the item or [button] that starts it, its ticks (+ = cut at %d, endless),\n"

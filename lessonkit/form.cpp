@@ -685,6 +685,7 @@ void Form::Close()
         return;
     }
     app->popModal(this);
+    d_->window->releaseNative();
     // The opener takes the keyboard again (without a window manager nobody else would give it back).
     if (Form* opener = app->TopForm(); opener && !app->InTestMode())
         opener->impl()->window->activateWindow();
