@@ -8,6 +8,7 @@
 // plus each program's start-up (all windows created, start window painted).
 // Ends with the worst rows. Run by `cmake --build build --target bench`.
 //
+//   lk_perf_table --warm   runs every animation once untimed before timing it
 //   lk_perf_table --memory <program>   (e.g. lesson_phases)
 // instead prints the program's resident memory right after start-up and after
 // each of its windows has been opened once and closed (offscreen, 1024 x 768).
@@ -156,6 +157,45 @@ std::vector<Starter> starters(lk::Form& f)
     return v;
 }
 
+// Opens the window afresh, starts the animation and ticks its timers until
+// they all stop (or kMaxTicks); `ticks` gets the time of every single tick.
+// Returns the number of ticks; 0 when the starter is not choosable now or
+// leaves the window.
+int runAnimation(const Program& p, const std::string& window, const Starter& st, std::vector<double>& ticks)
+{
+    ticks.clear();
+    Opened o(p, window);
+    if (st.button) {
+        lk::Button* b = buttons(*o.form)[static_cast<size_t>(st.index)];
+        if (!b->Enabled())
+            return 0;
+        b->Click();
+    } else {
+        lk::MenuItem* m = leafItems(*o.form)[static_cast<size_t>(st.index)];
+        bool choosable = m->Visible() && m->Enabled();
+        for (lk::MenuItem* up = m->Parent(); up; up = up->Parent())
+            choosable = choosable && up->Visible() && up->Enabled();
+        if (!choosable)
+            return 0;
+        m->Click();
+    }
+    QCoreApplication::processEvents();
+    if (o.app->TopForm() != o.form)
+        return 0; // it opened another window or closed this one
+    int n = 0;
+    for (auto running = runningTimers(*o.form); !running.empty() && n < kMaxTicks; running = runningTimers(*o.form)) {
+        for (auto* t : running) {
+            const auto t0 = Clock::now();
+            t->Fire();
+            ticks.push_back(ms(Clock::now() - t0));
+            ++n;
+        }
+        if (o.app->TopForm() != o.form)
+            break;
+    }
+    return n;
+}
+
 struct Row {
     std::string program, window, what;
     int ticks = 0;
@@ -217,6 +257,7 @@ int main(int argc, char** argv)
     lk::Platform::SetScreenOverride(1024, 768);
     if (argc == 3 && std::strcmp(argv[1], "--memory") == 0)
         return memory(argv[2]);
+    const bool warm = argc == 2 && std::strcmp(argv[1], "--warm") == 0;
 
     std::printf("Every window at 1024 x 768, times in ms. Repaint rows: 30 full repaints.\n"
                 "Animation rows: the item or [button] that starts it, its ticks (+ = cut at %d, endless),\n"
@@ -266,36 +307,12 @@ int main(int argc, char** argv)
                 list = starters(*o.form);
             }
             for (const auto& st : list) {
-                Opened o(p, w);
-                if (st.button) {
-                    auto bs = buttons(*o.form);
-                    if (!bs[static_cast<size_t>(st.index)]->Enabled())
-                        continue;
-                    bs[static_cast<size_t>(st.index)]->Click();
-                } else {
-                    lk::MenuItem* m = leafItems(*o.form)[static_cast<size_t>(st.index)];
-                    bool choosable = m->Visible() && m->Enabled();
-                    for (lk::MenuItem* up = m->Parent(); up; up = up->Parent())
-                        choosable = choosable && up->Visible() && up->Enabled();
-                    if (!choosable)
-                        continue;
-                    m->Click();
-                }
-                QCoreApplication::processEvents();
-                if (o.app->TopForm() != o.form)
-                    continue; // it opened another window or closed this one
                 std::vector<double> ticks;
-                int n = 0;
-                for (auto running = runningTimers(*o.form); !running.empty() && n < kMaxTicks; running = runningTimers(*o.form)) {
-                    for (auto* t : running) {
-                        const auto t0 = Clock::now();
-                        t->Fire();
-                        ticks.push_back(ms(Clock::now() - t0));
-                        ++n;
-                    }
-                    if (o.app->TopForm() != o.form)
-                        break;
-                }
+                // With --warm the animation runs once untimed first (pictures
+                // decoded, glyphs cached), to tell first-run costs from steady ones.
+                if (warm)
+                    runAnimation(p, w, st, ticks);
+                const int n = runAnimation(p, w, st, ticks);
                 if (ticks.empty())
                     continue;
                 Row r{p.name, w, st.caption, n, n >= kMaxTicks, stats(ticks)};
