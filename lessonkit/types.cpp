@@ -1,7 +1,6 @@
 #include "types.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 
 namespace lk {
@@ -16,13 +15,20 @@ Rect Rect::intersected(const Rect& o) const
 
 int Round(double v)
 {
-    // nearbyint follows the current rounding mode, which is round-to-nearest-even
-    // unless someone changed it; make sure of it rather than assume.
-    if (std::fegetround() != FE_TONEAREST)
-        std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(v);
-    if (!(r >= -2147483648.0 && r <= 2147483647.0))
-        return r > 0 ? 2147483647 : -2147483647 - 1;
+    // Halves to the even neighbour, worked out from floor() so that the result
+    // does not depend on the floating-point rounding mode (and the mode is
+    // never changed). v - floor(v) is exact for every double.
+    if (!(v >= -2147483648.5 && v <= 2147483647.5))
+        return v > 0 ? 2147483647 : -2147483647 - 1; // out of range, and NaN
+    const double f = std::floor(v);
+    const double frac = v - f;
+    double r = f;
+    if (frac > 0.5 || (frac == 0.5 && std::fmod(f, 2.0) != 0.0))
+        r = f + 1.0;
+    if (r > 2147483647.0)
+        return 2147483647;
+    if (r < -2147483648.0)
+        return -2147483647 - 1;
     return static_cast<int>(r);
 }
 

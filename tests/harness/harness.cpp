@@ -130,7 +130,13 @@ int Harness::tick(const std::string& name, int n)
     return done;
 }
 
-int Harness::tickUntilStopped(const std::string& name, int max) { return tick(name, max); }
+int Harness::tickUntilStopped(const std::string& name, int max)
+{
+    const int n = tick(name, max);
+    if (timer(name).Enabled())
+        ADD_FAILURE() << "timer " << name << " of " << top().ClassName() << " still runs after " << max << " ticks";
+    return n;
+}
 
 namespace {
 QWidget* focusTarget(lk::Form& f)
@@ -217,6 +223,58 @@ std::uint32_t Harness::boxPixel(const std::string& name, int x, int y)
 {
     lk::PaintBox& b = box(name);
     return pixel(b.Left() + x, b.Top() + y);
+}
+
+int Pixels::count(std::uint32_t colour) const
+{
+    int n = 0;
+    for (auto p : px)
+        n += p == colour;
+    return n;
+}
+
+int differences(const Pixels& a, const Pixels& b)
+{
+    if (a.area != b.area || a.px.size() != b.px.size())
+        return static_cast<int>(std::max(a.px.size(), b.px.size()));
+    int n = 0;
+    for (size_t i = 0; i < a.px.size(); ++i)
+        n += a.px[i] != b.px[i];
+    return n;
+}
+
+Pixels Harness::grab(const lk::Rect& r)
+{
+    Pixels p{r, {}};
+    p.px.reserve(static_cast<size_t>(std::max(0, r.width() * r.height())));
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            p.px.push_back(pixel(x, y));
+    return p;
+}
+
+Pixels Harness::grabBox(const std::string& name) { return grabBox(name, {0, 0, box(name).Width(), box(name).Height()}); }
+
+Pixels Harness::grabBox(const std::string& name, const lk::Rect& r)
+{
+    const lk::PaintBox& b = box(name);
+    Pixels p = grab(r.translated(b.Left(), b.Top()));
+    p.area = r;
+    return p;
+}
+
+Pixels Harness::shown(const lk::Rect& r)
+{
+    QWidget* client = top().impl()->client;
+    QImage img(client->size(), QImage::Format_RGB32);
+    img.fill(Qt::black);
+    QCoreApplication::processEvents();
+    client->render(&img);
+    Pixels p{r, {}};
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            p.px.push_back(img.rect().contains(x, y) ? (img.pixel(x, y) & 0xFFFFFFu) : 0xFFFFFFFFu);
+    return p;
 }
 
 std::string Harness::savePng(const std::string& name)

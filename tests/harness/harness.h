@@ -19,6 +19,24 @@ namespace lk::test {
 
 using CreateFn = void (*)(lk::Application&);
 
+// A rectangle of #RRGGBB pixels taken from a window, in the coordinates it was
+// taken in (client or box coordinates).
+struct Pixels {
+    lk::Rect area;
+    std::vector<std::uint32_t> px;
+    std::uint32_t at(int x, int y) const
+    {
+        return px[static_cast<size_t>((y - area.top) * area.width() + (x - area.left))];
+    }
+    // How many pixels have this colour.
+    int count(std::uint32_t colour) const;
+    bool operator==(const Pixels&) const = default;
+};
+
+// How many pixels differ between two takes of the same area (all of them when
+// the areas differ).
+int differences(const Pixels& a, const Pixels& b);
+
 class Harness {
 public:
     // Creates every window of the program on a pretended screen of w x h
@@ -47,7 +65,8 @@ public:
     // Delivers up to n ticks of the named timer of the top window, one after
     // another, stopping early when the timer is disabled. Returns how many ran.
     int tick(const std::string& timer, int n = 1);
-    // Ticks until the timer disables itself; returns the number of ticks (max if it never stops).
+    // Ticks until the timer disables itself; returns the number of ticks. A
+    // timer still running after max ticks fails the test.
     int tickUntilStopped(const std::string& timer, int max = 100000);
     lk::Timer& timer(const std::string& name);
 
@@ -65,6 +84,16 @@ public:
     std::uint32_t pixel(int x, int y);
     std::uint32_t boxPixel(const std::string& box, int x, int y);
     lk::PaintBox& box(const std::string& name);
+
+    // The top window's picture in r (client coordinates), or a paint box's
+    // part r (box coordinates; default: the whole box). Controls on the
+    // window are not in its picture.
+    Pixels grab(const lk::Rect& r);
+    Pixels grabBox(const std::string& box);
+    Pixels grabBox(const std::string& box, const lk::Rect& r);
+    // What the user sees in r (client coordinates): the picture with the
+    // visible controls (memos, labels, pictures) over it.
+    Pixels shown(const lk::Rect& r);
 
     // Writes the top window as shown (picture and controls) to a PNG; returns its path.
     std::string savePng(const std::string& name);

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <cfenv>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -21,10 +23,16 @@ TEST(RoundTest, HalvesGoToTheEvenNeighbour)
     struct Case {
         double v;
         int expected;
-    } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {7.5, 8}, {-0.5, 0}, {1e12, 2147483647}};
-    for (const auto& k : cases)
-        EXPECT_EQ(lk::Round(k.v), k.expected) << k.v;
-    EXPECT_EQ(lk::div(-25, 2), -12);
+    } cases[] = {{2.5, 2},   {3.5, 4},   {-2.5, -2}, {0.5, 0},   {1.5, 2},          {2.4999, 2},         {7.5, 8},
+                 {-0.5, 0},  {-1.5, -2}, {-3.7, -4}, {4.2, 4},   {1e12, 2147483647}, {-1e12, -2147483648}, {2147483647.4, 2147483647}};
+    // Whatever rounding mode the process is in, and without changing it.
+    for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        ASSERT_EQ(std::fesetround(mode), 0);
+        for (const auto& k : cases)
+            EXPECT_EQ(lk::Round(k.v), k.expected) << k.v << " in rounding mode " << mode;
+        EXPECT_EQ(std::fegetround(), mode);
+    }
+    std::fesetround(FE_TONEAREST);
 }
 
 // A window of each sizing rule, created on a given screen.
@@ -38,16 +46,20 @@ struct SizingCase {
     double scaleX, scaleY;
     lk::Rect capped;
     int sx755, sy460, sx2, sx6;
+    lk::Point centred; // top-left corner of a 796 x 580 window centred on the screen
 };
 
 TEST(SizingTest, CappedUncappedAndCentredRules)
 {
     const SizingCase cases[] = {
-        {800, 600, 1.0, 1.0, {0, 0, 800, 600}, 755, 460, 2, 6},
-        {1024, 768, 1.28, 1.28, {0, 0, 1024, 768}, 966, 589, 3, 8},
-        {1280, 1024, 1.28, 1.28, {128, 128, 1152, 896}, 966, 589, 3, 8},
-        {1280, 720, 1.28, 1.28, {128, -24, 1152, 744}, 966, 589, 3, 8},
-        {1000, 750, 1.25, 1.25, {0, 0, 1000, 750}, 944, 575, 2, 8},
+        {800, 600, 1.0, 1.0, {0, 0, 800, 600}, 755, 460, 2, 6, {2, 10}},
+        {1024, 768, 1.28, 1.28, {0, 0, 1024, 768}, 966, 589, 3, 8, {114, 94}},
+        {1280, 1024, 1.28, 1.28, {128, 128, 1152, 896}, 966, 589, 3, 8, {242, 222}},
+        {1280, 720, 1.28, 1.28, {128, -24, 1152, 744}, 966, 589, 3, 8, {242, 70}},
+        {1000, 750, 1.25, 1.25, {0, 0, 1000, 750}, 944, 575, 2, 8, {102, 85}},
+        // A screen smaller than the window by odd amounts: the halves are cut
+        // towards zero, so the window reaches 3 pixels past the left edge, 2 past the top.
+        {790, 575, 0.9875, 575 / 600.0, {0, 0, 790, 575}, 746, 441, 2, 6, {-3, -2}},
     };
     lk::test::ensurePlatform();
     for (const auto& k : cases) {
@@ -72,8 +84,7 @@ TEST(SizingTest, CappedUncappedAndCentredRules)
 
         Sized& c = app.CreateForm<Sized>();
         c.SizeCentred(796, 580);
-        EXPECT_EQ(c.Left(), (k.w - 796) / 2);
-        EXPECT_EQ(c.Top(), (k.h - 580) / 2);
+        EXPECT_EQ((lk::Point{c.Left(), c.Top()}), k.centred) << k.w;
         EXPECT_EQ(c.Width(), 796);
         EXPECT_EQ(c.Height(), 580);
         // The menu bar is part of the window; the client area lies below it.
@@ -81,9 +92,6 @@ TEST(SizingTest, CappedUncappedAndCentredRules)
         EXPECT_EQ(c.ClientWidth(), 796);
     }
     lk::Platform::SetScreenOverride(0, 0);
-    // A fixed lesson on an 800 x 600 screen sits at (2, 10).
-    EXPECT_EQ((800 - 796) / 2, 2);
-    EXPECT_EQ((600 - 580) / 2, 10);
 }
 
 TEST(ShellTest, ModalOpeningActivatesThenPaintsFormThenBoxesInOrder)

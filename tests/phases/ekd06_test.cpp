@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,32 +33,12 @@ std::uint32_t px(Harness& h, int x, int y) { return h.boxPixel("PaintBoxHaupt", 
 // A colour drawn over `below` in not-xor mode.
 std::uint32_t notXor(std::uint32_t colour, std::uint32_t below) { return ~(colour ^ below) & 0xFFFFFF; }
 
-// The drawing area as shown (box coordinates), all of it or a part.
-constexpr lk::Rect kWholeBox{0, 0, 760, 500};
-struct Picture {
-    lk::Rect area;
-    std::vector<std::uint32_t> pixels;
-    std::uint32_t at(int x, int y) const
-    {
-        return pixels[static_cast<size_t>((y - area.top) * area.width() + x - area.left)];
-    }
-};
-Picture grab(Harness& h, lk::Rect area = kWholeBox)
-{
-    Picture p{area, {}};
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            p.pixels.push_back(px(h, x, y));
-    return p;
-}
-int differences(const Picture& a, const Picture& b, lk::Rect r = kWholeBox)
-{
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            n += a.at(x, y) != b.at(x, y);
-    return n;
-}
+using lk::test::differences;
+using Picture = lk::test::Pixels;
+
+// The drawing area (box coordinates), all of it or a part.
+Picture grab(Harness& h) { return h.grabBox("PaintBoxHaupt"); }
+Picture grab(Harness& h, lk::Rect area) { return h.grabBox("PaintBoxHaupt", area); }
 lk::Rect slot(int x, int y) { return {x, y, x + 100, y + 100}; }
 
 void expectReset(const TFormEKD06& f)
@@ -146,7 +127,6 @@ TEST(Ekd06Run, CountersAndPicturesAtTheEventRows)
     Harness h(phases::CreateWindows, 800, 600);
     open(h);
     ASSERT_TRUE(h.choose("&Start"));
-    constexpr lk::Rect kSlots{260, 5, 360, 480};
 
     // The picture counters after the tick that reaches y, and which slots
     // change in that tick (upper, middle, lower, bottom).
@@ -174,27 +154,28 @@ TEST(Ekd06Run, CountersAndPicturesAtTheEventRows)
     for (const Row& r : rows) {
         SCOPED_TRACE("y " + std::to_string(r.y));
         runTo(h, r.y - 2);
-        const Picture before = grab(h, kSlots);
+        const lk::Rect slots[] = {slot(260, 5), slot(260, 125), slot(260, 250), slot(260, 380)};
+        std::vector<Picture> before;
+        for (const auto& area : slots)
+            before.push_back(grab(h, area));
         h.tick("TimerHaupt");
         const auto s = TFormEKD06::StepState();
         EXPECT_EQ(s.PositionY, r.y);
         EXPECT_EQ(s.BildIndex, r.bild);
         EXPECT_EQ(s.BildIndexB, r.bildB);
-        const Picture now = grab(h, kSlots);
-        EXPECT_EQ(differences(before, now, slot(260, 5)) > 0, r.upper);
-        EXPECT_EQ(differences(before, now, slot(260, 125)) > 0, r.middle);
-        EXPECT_EQ(differences(before, now, slot(260, 250)) > 0, r.lower);
-        EXPECT_EQ(differences(before, now, slot(260, 380)) > 0, r.bottom);
+        const bool changed[] = {r.upper, r.middle, r.lower, r.bottom};
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(differences(before[i], grab(h, slots[i])) > 0, changed[i]) << "slot " << i;
         EXPECT_TRUE(h.timer("TimerHaupt").Enabled());
     }
 
     // Past point 4 the final structure appears and the cooling line jumps to
     // the bottom; the next step ends the run.
-    const Picture before = grab(h, kSlots);
+    const Picture before = grab(h, slot(260, 380));
     h.tick("TimerHaupt");
     EXPECT_EQ(TFormEKD06::StepState().PositionY, 448);
     EXPECT_EQ(TFormEKD06::StepState().BildIndexB, 8);
-    EXPECT_GT(differences(before, grab(h, kSlots), slot(260, 380)), 5000);
+    EXPECT_GT(differences(before, grab(h, slot(260, 380))), 5000);
     EXPECT_EQ(px(h, 110, 440), kBlack);
     h.tick("TimerHaupt");
     EXPECT_EQ(TFormEKD06::StepState().PositionY, 450);
@@ -333,13 +314,28 @@ TEST(Ekd06Controls, TextToggleKeepsTheRun)
     ASSERT_TRUE(h.choose("&Start"));
     h.tick("TimerHaupt", 30);
     const Picture running = grab(h);
+    // The explanation's area, but for the end of the speed panel "min" reaching into it.
+    lk::Rect memo = f.MemoErlaeuterung.BoundsRect();
+    memo.left = std::max(memo.left, f.PanelMin.BoundsRect().right);
+    const int memoArea = memo.width() * memo.height();
+    // The explanation covers the right part of the diagram: mostly its yellow.
+    EXPECT_GT(h.shown(memo).count(0xFFFF7F), memoArea / 2);
 
     for (const bool visible : {false, true}) {
         ASSERT_TRUE(h.choose("&Text ja/nein"));
         EXPECT_EQ(f.MemoErlaeuterung.Visible(), visible);
         EXPECT_TRUE(h.timer("TimerHaupt").Enabled());
         EXPECT_EQ(TFormEKD06::StepState().PositionY, 80);
+        // The run's drawing stays as it was; hiding the text uncovers the
+        // diagram beneath it, showing it covers the diagram again.
         EXPECT_EQ(differences(running, grab(h)), 0);
+        const Picture seen = h.shown(memo);
+        if (visible) {
+            EXPECT_GT(seen.count(0xFFFF7F), memoArea / 2);
+        } else {
+            EXPECT_EQ(differences(seen, h.grab(memo)), 0);
+            EXPECT_LT(seen.count(0xFFFF7F), memoArea / 10);
+        }
     }
     h.tick("TimerHaupt");
     EXPECT_EQ(TFormEKD06::StepState().PositionY, 82);

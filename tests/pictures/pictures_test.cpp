@@ -202,12 +202,17 @@ TEST(PictureContent, FramesDeclaredTheSameAreIdentical)
 
 TEST(PictureInventory, MaskedPixelsOnlyWhereTheLessonGivesABackgroundColour)
 {
+    int masked = 0;
     for (const std::string& program : picgen::programs())
         for (const Made& m : made(program))
             if (anyMasked(m.image)) {
+                ++masked;
                 EXPECT_TRUE(picgen::drawnOn(program, m.name).has_value())
                     << program << " " << m.name << " has masked pixels but is drawn with no background colour";
             }
+    // The crystal frames drawn on a background colour have masked pixels: a
+    // generator that masked nothing would leave the check above empty.
+    EXPECT_GT(masked, 0);
 }
 
 // The frame as drawn in its lesson (masked pixels in the background colour).
