@@ -446,6 +446,10 @@ Image::Image(Form* owner, const char* name) : WidgetControl(owner, name, new Ima
 void Image::SetPicture(const lk::Picture& p)
 {
     picture_ = p;
+    // The start window shows its pictures as soon as the program is up:
+    // decode them on the other core while the remaining windows are created.
+    if (auto* app = Application::Current(); app && p.impl() && (!app->MainForm() || app->MainForm() == Owner()))
+        p.impl()->prefetch();
     widget_->update();
 }
 

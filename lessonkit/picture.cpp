@@ -7,7 +7,9 @@
 
 #include <QHash>
 
+#include <future>
 #include <list>
+#include <map>
 
 namespace lk {
 
@@ -30,12 +32,33 @@ public:
             entries_.splice(entries_.begin(), entries_, it.value());
             return it.value()->second;
         }
-        entries_.emplace_front(path, decode(path));
+        QImage img;
+        if (auto p = pending_.find(path); p != pending_.end()) {
+            img = p->second.get();
+            pending_.erase(p);
+        } else {
+            img = decode(path);
+        }
+        entries_.emplace_front(path, std::move(img));
         index_.insert(path, entries_.begin());
         bytes_ += static_cast<size_t>(entries_.front().second.sizeInBytes());
         while (bytes_ > kBudget && entries_.size() > 1)
             drop(std::prev(entries_.end()));
         return entries_.front().second;
+    }
+
+    // Starts decoding on another thread; the first get() of it waits for the result.
+    void prefetch(const QString& path)
+    {
+        if (index_.contains(path) || pending_.count(path))
+            return;
+        pending_.emplace(path, std::async(std::launch::async, [path] { return decode(path); }));
+    }
+
+    ~DecodedPictures()
+    {
+        for (auto& [path, f] : pending_)
+            f.wait();
     }
 
 private:
@@ -63,10 +86,17 @@ private:
 
     Entries entries_;
     QHash<QString, Entries::iterator> index_;
+    std::map<QString, std::future<QImage>> pending_;
     size_t bytes_ = 0;
 };
 
 } // namespace
+
+void Picture::Impl::prefetch() const
+{
+    if (own.isNull() && !resource.isEmpty())
+        DecodedPictures::instance().prefetch(resource);
+}
 
 const QImage& Picture::Impl::pixels() const
 {

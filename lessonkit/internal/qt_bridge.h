@@ -38,6 +38,8 @@ struct Picture::Impl {
     int height = 0;
     // Format_ARGB32, alpha 0 = masked; valid until the next pixels() of any picture.
     const QImage& pixels() const;
+    // Decodes a built-in picture on another thread now, for a pixels() soon.
+    void prefetch() const;
 };
 
 // The persistent picture of one window that all its canvases draw into. It is
