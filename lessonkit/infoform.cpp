@@ -42,24 +42,24 @@ void InfoForm::FormCreate()
     };
 
     // The two supported screen settings.
-    place(LabelBildschirm, LabelBildschirm.Caption(), kMargin, 16);
-    place(LabelAufloesung, LabelAufloesung.Caption(), kMargin, 45);
+    place(Label2, Label2.Caption(), kMargin, 16);
+    place(Label3, Label3.Caption(), kMargin, 45);
 
     if (layout_.creditPlaces) {
         const auto& at = *layout_.creditPlaces;
-        place(LabelDank1, layout_.thanks1, at[0].x, at[0].y);
-        place(LabelDank2, layout_.thanks2, at[1].x, at[1].y);
-        place(LabelAutor, layout_.author, at[2].x, at[2].y);
-        place(LabelOrt, layout_.placeAndDate, at[3].x, at[3].y);
+        place(Label1, layout_.thanks1, at[0].x, at[0].y);
+        place(Label6, layout_.thanks2, at[1].x, at[1].y);
+        place(Label4, layout_.author, at[2].x, at[2].y);
+        place(Label5, layout_.placeAndDate, at[3].x, at[3].y);
         return;
     }
     // Credits at the bottom of the panel.
     const int row1 = layout_.panelHeight - kCreditsUp;
     const int row2 = row1 + kCreditsPitch;
-    place(LabelDank1, layout_.thanks1, kMargin, row1);
-    place(LabelDank2, layout_.thanks2, kMargin, row2);
-    placeRight(LabelAutor, layout_.author, row1);
-    placeRight(LabelOrt, layout_.placeAndDate, row2);
+    place(Label1, layout_.thanks1, kMargin, row1);
+    place(Label6, layout_.thanks2, kMargin, row2);
+    placeRight(Label4, layout_.author, row1);
+    placeRight(Label5, layout_.placeAndDate, row2);
 }
 
 } // namespace lk

@@ -23,7 +23,7 @@ struct InfoLayout {
     // the place and date on the right.
     std::string thanks1 = "Mit Dank an alle, die mit Hinweisen";
     std::string thanks2 = "und Bildern geholfen haben.";
-    std::string author = "Autor: Lehrstuhl für Werkstoffkunde";
+    std::string author = "Dr.-Ing., Lehrstuhl für Werkstoffkunde"; // the same in every program
     std::string placeAndDate = "Deutschland, Dezember 2026";
     // Where the four credit lines stand on the panel (thanks 1, thanks 2,
     // author, place and date). Unset: thanks at the bottom left, author and
@@ -38,13 +38,15 @@ public:
     CloseMenuItem Ende1{this, "Ende1"};
     EscMenuItem ESC1{this, "ESC1"};
     Panel PanelInfo{this, "PanelInfo"};
-    Label LabelBildschirm{this, "LabelBildschirm", "Bildschirmeinstellungen:"};
-    Label LabelAufloesung{this, "LabelAufloesung", "800x600 oder 1024x768"};
-    Label LabelDank1{this, "LabelDank1"};
-    Label LabelDank2{this, "LabelDank2"};
-    Label LabelAutor{this, "LabelAutor"};
-    Label LabelOrt{this, "LabelOrt"};
-    StatusBar StatusBar1{this, "StatusBar1"};
+    // The screen settings, then the credits: acknowledgement (two lines),
+    // author, place and date.
+    Label Label2{this, "Label2", "Bildschirmeinstellungen:"};
+    Label Label3{this, "Label3", "800x600 oder 1024x768"};
+    Label Label1{this, "Label1"};
+    Label Label6{this, "Label6"};
+    Label Label4{this, "Label4"};
+    Label Label5{this, "Label5"};
+    StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
 
     const InfoLayout& Layout() const { return layout_; }
 

@@ -18,7 +18,6 @@ lk::InfoLayout mechanicalInfo()
     l.panelHeight = 320;
     l.thanks1 = "Herzlichen Dank dem Institut für Werkstofftechnik und seinem Lehrstuhlinhaber";
     l.thanks2 = "an der Universität für die Bereitstellung digitaler Bilder";
-    l.author = "Dr.-Ing., Lehrstuhl für Werkstoffkunde";
     l.placeAndDate = "Deutschland, im April 2003";
     // The acknowledgement in two lines below the screen settings, the author
     // and the place and date further down on the right (panel coordinates).

@@ -19,7 +19,6 @@ lk::InfoLayout metallographyInfo()
     l.panelHeight = 320;
     l.thanks1 = "Herzlichen Dank dem Institut für Werkstofftechnik und seinem Professor";
     l.thanks2 = "an der Universität für die Bereitstellung digitaler Bilder";
-    l.author = "Dr.-Ing. Autor der Lerneinheit";
     l.placeAndDate = "Werkstofflabor, im April 2003";
     // The acknowledgement in two lines below the screen settings, the author
     // and the place and date further down on the right (panel coordinates).

@@ -17,7 +17,6 @@ lk::InfoLayout phasesInfo()
     l.panelHeight = 320;
     l.thanks1 = "Herzlichen Dank an die Leiterin und den Leiter des metallographischen Labors";
     l.thanks2 = "für die Bereitstellung digitaler Bilder";
-    l.author = "Dr.-Ing., Lehrstuhl für Werkstoffkunde";
     l.placeAndDate = "Deutschland, im April 2003";
     // The acknowledgement in two lines below the screen settings, the author
     // and the place and date further down on the right (panel coordinates).

@@ -69,15 +69,15 @@ TEST(InfoFormTest, LayoutLabelsAndCredits)
     EXPECT_EQ(info.Caption(), "Information");
     EXPECT_EQ((lk::Rect{info.Left(), info.Top(), info.Width(), info.Height()}), (lk::Rect{132, 184, 760, 400}));
     EXPECT_EQ(info.PanelInfo.BoundsRect(), (lk::Rect{10, 20, 730, 340}));
-    EXPECT_EQ(info.StatusBar1.SimpleText(), "ESC = Abbruch");
+    EXPECT_EQ(info.StatusBarHilfe.SimpleText(), "ESC = Abbruch");
 
     const lk::Font bold14{"MS Sans Serif", 14, true, lk::clBlack};
     struct Expect {
         lk::Label* label;
         std::string text;
-    } all[] = {{&info.LabelBildschirm, "Bildschirmeinstellungen:"}, {&info.LabelAufloesung, "800x600 oder 1024x768"},
-               {&info.LabelDank1, info.Layout().thanks1},          {&info.LabelDank2, info.Layout().thanks2},
-               {&info.LabelAutor, info.Layout().author},           {&info.LabelOrt, info.Layout().placeAndDate}};
+    } all[] = {{&info.Label2, "Bildschirmeinstellungen:"}, {&info.Label3, "800x600 oder 1024x768"},
+               {&info.Label1, info.Layout().thanks1},          {&info.Label6, info.Layout().thanks2},
+               {&info.Label4, info.Layout().author},           {&info.Label5, info.Layout().placeAndDate}};
     const QImage img = grab(info);
     QWidget* window = info.impl()->window;
     const QPoint panel = info.PanelInfo.widget()->mapTo(window, QPoint(0, 0));
@@ -95,22 +95,22 @@ TEST(InfoFormTest, LayoutLabelsAndCredits)
         const QRect r(panel + QPoint(e.label->Left(), e.label->Top()), QSize(e.label->Width(), e.label->Height()));
         EXPECT_TRUE(hasInk(img, r));
     }
-    EXPECT_EQ(info.LabelBildschirm.Left(), 9);
-    EXPECT_EQ(info.LabelBildschirm.Top(), 16);
-    EXPECT_EQ(info.LabelAufloesung.Left(), 9);
-    EXPECT_EQ(info.LabelAufloesung.Top(), 45);
+    EXPECT_EQ(info.Label2.Left(), 9);
+    EXPECT_EQ(info.Label2.Top(), 16);
+    EXPECT_EQ(info.Label3.Left(), 9);
+    EXPECT_EQ(info.Label3.Top(), 45);
     // Credits: acknowledgements on the left, author and place flush right,
     // below the screen settings and clear of each other.
-    EXPECT_EQ(info.LabelDank1.Left(), 9);
-    EXPECT_EQ(info.LabelDank2.Left(), 9);
-    EXPECT_EQ(info.LabelAutor.Left() + info.LabelAutor.Width(), 720 - 9);
-    EXPECT_EQ(info.LabelOrt.Left() + info.LabelOrt.Width(), 720 - 9);
-    EXPECT_GT(info.LabelDank1.Top(), info.LabelAufloesung.Top() + info.LabelAufloesung.Height());
-    EXPECT_GE(info.LabelDank2.Top(), info.LabelDank1.Top() + info.LabelDank1.Height());
-    EXPECT_EQ(info.LabelAutor.Top(), info.LabelDank1.Top());
-    EXPECT_EQ(info.LabelOrt.Top(), info.LabelDank2.Top());
-    for (auto* left : {&info.LabelDank1, &info.LabelDank2})
-        for (auto* right : {&info.LabelAutor, &info.LabelOrt})
+    EXPECT_EQ(info.Label1.Left(), 9);
+    EXPECT_EQ(info.Label6.Left(), 9);
+    EXPECT_EQ(info.Label4.Left() + info.Label4.Width(), 720 - 9);
+    EXPECT_EQ(info.Label5.Left() + info.Label5.Width(), 720 - 9);
+    EXPECT_GT(info.Label1.Top(), info.Label3.Top() + info.Label3.Height());
+    EXPECT_GE(info.Label6.Top(), info.Label1.Top() + info.Label1.Height());
+    EXPECT_EQ(info.Label4.Top(), info.Label1.Top());
+    EXPECT_EQ(info.Label5.Top(), info.Label6.Top());
+    for (auto* left : {&info.Label1, &info.Label6})
+        for (auto* right : {&info.Label4, &info.Label5})
             EXPECT_LT(left->Left() + left->Width() + 20, right->Left());
 
     EXPECT_EQ(rgbAt(img, panel + QPoint(300, 100)), 0xFFFFB9u);

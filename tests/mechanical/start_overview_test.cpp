@@ -331,16 +331,16 @@ TEST(MechanicalInfo, LayoutAndCreditsOnEveryOpening)
         EXPECT_EQ(info.WindowColor(), lk::hex(kBlue));
         EXPECT_EQ(bounds(info), (lk::Rect{45, 100, 710, 400}));
         EXPECT_EQ(info.PanelInfo.BoundsRect(), (lk::Rect{10, 20, 690, 340}));
-        EXPECT_EQ(info.StatusBar1.SimpleText(), "ESC = Abbruch");
+        EXPECT_EQ(info.StatusBarHilfe.SimpleText(), "ESC = Abbruch");
 
         const lk::Font bold14{"MS Sans Serif", 14, true, lk::clBlack};
         struct Place {
             const lk::Label* label;
             int x, y;
         };
-        const Place places[] = {{&info.LabelBildschirm, 9, 16}, {&info.LabelAufloesung, 9, 45},
-                                {&info.LabelDank1, 9, 98},      {&info.LabelDank2, 9, 130},
-                                {&info.LabelAutor, 327, 190},   {&info.LabelOrt, 335, 224}};
+        const Place places[] = {{&info.Label2, 9, 16}, {&info.Label3, 9, 45},
+                                {&info.Label1, 9, 98},      {&info.Label6, 9, 130},
+                                {&info.Label4, 327, 190},   {&info.Label5, 335, 224}};
         for (const auto& p : places) {
             SCOPED_TRACE(p.label->Name());
             EXPECT_EQ(p.label->Left(), p.x);
@@ -350,10 +350,10 @@ TEST(MechanicalInfo, LayoutAndCreditsOnEveryOpening)
             EXPECT_FALSE(p.label->Caption().empty());
             EXPECT_LE(p.label->BoundsRect().right, 680 - 5); // inside the panel, not cut off
         }
-        EXPECT_EQ(info.LabelBildschirm.Caption(), "Bildschirmeinstellungen:");
-        EXPECT_EQ(info.LabelAufloesung.Caption(), "800x600 oder 1024x768");
-        EXPECT_TRUE(info.LabelDank2.Caption().ends_with("für die Bereitstellung digitaler Bilder"));
-        EXPECT_TRUE(info.LabelOrt.Caption().ends_with("April 2003"));
+        EXPECT_EQ(info.Label2.Caption(), "Bildschirmeinstellungen:");
+        EXPECT_EQ(info.Label3.Caption(), "800x600 oder 1024x768");
+        EXPECT_TRUE(info.Label6.Caption().ends_with("für die Bereitstellung digitaler Bilder"));
+        EXPECT_TRUE(info.Label5.Caption().ends_with("April 2003"));
 
         h.esc();
         EXPECT_EQ(&h.top(), &start);

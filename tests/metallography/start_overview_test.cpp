@@ -361,8 +361,8 @@ TEST(MetallographyInfo, CentredVioletWindowWithCreditsAtTheirPlaces)
         const lk::Label* label;
         int x, y;
     };
-    const Place places[] = {{&info.LabelBildschirm, 9, 16}, {&info.LabelAufloesung, 9, 45}, {&info.LabelDank1, 9, 98},
-                            {&info.LabelDank2, 9, 130},     {&info.LabelAutor, 327, 190},   {&info.LabelOrt, 335, 224}};
+    const Place places[] = {{&info.Label2, 9, 16}, {&info.Label3, 9, 45}, {&info.Label1, 9, 98},
+                            {&info.Label6, 9, 130},     {&info.Label4, 327, 190},   {&info.Label5, 335, 224}};
     for (const auto& p : places) {
         SCOPED_TRACE(p.label->Caption());
         EXPECT_TRUE(p.label->Visible());
@@ -371,10 +371,10 @@ TEST(MetallographyInfo, CentredVioletWindowWithCreditsAtTheirPlaces)
         EXPECT_LE(p.label->Left() + p.label->Width(), 680); // inside the panel
         EXPECT_EQ(p.label->GetFont(), (lk::Font{"MS Sans Serif", 14, true, lk::clBlack}));
     }
-    EXPECT_EQ(info.LabelBildschirm.Caption(), "Bildschirmeinstellungen:");
-    EXPECT_EQ(info.LabelAufloesung.Caption(), "800x600 oder 1024x768");
-    EXPECT_TRUE(info.LabelDank2.Caption().ends_with("für die Bereitstellung digitaler Bilder"));
-    EXPECT_TRUE(info.LabelOrt.Caption().ends_with("April 2003"));
+    EXPECT_EQ(info.Label2.Caption(), "Bildschirmeinstellungen:");
+    EXPECT_EQ(info.Label3.Caption(), "800x600 oder 1024x768");
+    EXPECT_TRUE(info.Label6.Caption().ends_with("für die Bereitstellung digitaler Bilder"));
+    EXPECT_TRUE(info.Label5.Caption().ends_with("April 2003"));
     h.esc();
     EXPECT_EQ(h.top().ClassName(), "TFormHaupt");
 }

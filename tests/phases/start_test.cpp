@@ -168,15 +168,15 @@ TEST(PhasesStart, InfoWindowLayout)
     EXPECT_EQ(bounds(info), (lk::Rect{132, 184, 760, 400}));
     EXPECT_EQ(info.PanelInfo.BoundsRect(), (lk::Rect{10, 20, 730, 340}));
     const std::pair<const lk::Label*, lk::Point> places[] = {
-        {&info.LabelBildschirm, {9, 16}}, {&info.LabelAufloesung, {9, 45}}, {&info.LabelDank1, {9, 98}},
-        {&info.LabelDank2, {9, 130}},     {&info.LabelAutor, {327, 190}},   {&info.LabelOrt, {335, 224}}};
+        {&info.Label2, {9, 16}}, {&info.Label3, {9, 45}}, {&info.Label1, {9, 98}},
+        {&info.Label6, {9, 130}},     {&info.Label4, {327, 190}},   {&info.Label5, {335, 224}}};
     for (const auto& [label, at] : places) {
         EXPECT_EQ(label->Left(), at.x);
         EXPECT_EQ(label->Top(), at.y);
         EXPECT_EQ(label->GetFont(), (lk::Font{"MS Sans Serif", 14, true, lk::clBlack}));
     }
-    EXPECT_EQ(info.LabelDank2.Caption(), "für die Bereitstellung digitaler Bilder");
-    EXPECT_TRUE(info.LabelOrt.Caption().ends_with("April 2003"));
+    EXPECT_EQ(info.Label6.Caption(), "für die Bereitstellung digitaler Bilder");
+    EXPECT_TRUE(info.Label5.Caption().ends_with("April 2003"));
 }
 
 // ---------------------------------------------------------------- text pages
