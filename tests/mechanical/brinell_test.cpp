@@ -35,11 +35,7 @@ std::uint32_t px(Harness& h, int x, int y) { return h.boxPixel("PaintBoxHaupt", 
 // How many pixels of the box's rectangle (x1, y1)-(x2, y2) show the colour.
 int count(Harness& h, int x1, int y1, int x2, int y2, std::uint32_t colour)
 {
-    int n = 0;
-    for (int y = y1; y < y2; ++y)
-        for (int x = x1; x < x2; ++x)
-            n += px(h, x, y) == colour;
-    return n;
+    return h.grabBox("PaintBoxHaupt", {x1, y1, x2, y2}).count(colour);
 }
 
 bool enabled(Harness& h, const char* caption) { return h.item(caption)->Enabled(); }

@@ -73,14 +73,7 @@ TEST(MechanicalStart, PanelLabelsAndPictureFollowTheScreen)
 // ---------------------------------------------------------------- overview table
 
 // Black pixels of the top window's picture inside r (client coordinates).
-int inkIn(lk::test::Harness& h, lk::Rect r)
-{
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            n += h.pixel(x, y) == kBlack;
-    return n;
-}
+int inkIn(lk::test::Harness& h, lk::Rect r) { return h.grab(r).count(kBlack); }
 
 // Bounding box of the black pixels inside r, or an empty rectangle.
 lk::Rect inkBox(lk::test::Harness& h, lk::Rect r)

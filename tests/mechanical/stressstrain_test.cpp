@@ -35,11 +35,7 @@ std::uint32_t specimen(Harness& h, int x, int y) { return h.boxPixel("PaintBoxAn
 
 int count(Harness& h, const char* box, int x1, int y1, int x2, int y2, std::uint32_t colour)
 {
-    int n = 0;
-    for (int y = y1; y < y2; ++y)
-        for (int x = x1; x < x2; ++x)
-            n += h.boxPixel(box, x, y) == colour;
-    return n;
+    return h.grabBox(box, {x1, y1, x2, y2}).count(colour);
 }
 
 TFormZUgAnniHoch::Steps state() { return TFormZUgAnniHoch::StepState(); }

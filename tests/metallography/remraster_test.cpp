@@ -34,24 +34,17 @@ TFormREMRaster& open(Harness& h)
 
 // The client pixels left of the detector and below the column's top: column,
 // specimen and beam, none of the texts the ticks write.
-std::vector<std::uint32_t> beamArea(Harness& h, const lk::Form& f)
-{
-    std::vector<std::uint32_t> v;
-    for (int y = f.sy(30); y < f.sy(500); ++y)
-        for (int x = 0; x < f.sx(300); ++x)
-            v.push_back(h.pixel(x, y));
-    return v;
-}
+lk::test::Pixels beamArea(Harness& h, const lk::Form& f) { return h.grab({0, f.sy(30), f.sx(300), f.sy(500)}); }
 
 // Where the beam spot shows: the middle of the lowest changed pixels of the
 // beam area (both beam lines come down to the spot from above), in client pixels.
-lk::Point lowestChange(Harness& h, const lk::Form& f, const std::vector<std::uint32_t>& before)
+lk::Point lowestChange(Harness& h, const lk::Form& f, const lk::test::Pixels& before)
 {
-    const int w = f.sx(300), y0 = f.sy(30);
-    for (int y = f.sy(500) - 1; y >= y0; --y) {
+    const lk::test::Pixels now = beamArea(h, f);
+    for (int y = before.area.bottom - 1; y >= before.area.top; --y) {
         int sum = 0, n = 0;
-        for (int x = 0; x < w; ++x)
-            if (h.pixel(x, y) != before[static_cast<size_t>((y - y0) * w + x)]) {
+        for (int x = before.area.left; x < before.area.right; ++x)
+            if (now.at(x, y) != before.at(x, y)) {
                 sum += x;
                 ++n;
             }

@@ -24,14 +24,7 @@ std::string size(int w, int h) { return std::to_string(w) + "x" + std::to_string
 lk::Rect bounds(const lk::Form& f) { return {f.Left(), f.Top(), f.Left() + f.Width(), f.Top() + f.Height()}; }
 
 // Pixels of a colour in a rectangle of the top window's picture.
-int count(Harness& h, std::uint32_t colour, const lk::Rect& r)
-{
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            n += h.pixel(x, y) == colour;
-    return n;
-}
+int count(Harness& h, std::uint32_t colour, const lk::Rect& r) { return h.grab(r).count(colour); }
 
 std::vector<std::string> menuBar(const lk::Form& f)
 {

@@ -44,24 +44,12 @@ void moveTo(Harness& h, const ndt::TFormUS3& f, int designX, int designY)
 }
 
 // The paint box as shown.
-std::vector<std::uint32_t> grab(Harness& h, const ndt::TFormUS3& f)
-{
-    std::vector<std::uint32_t> p;
-    const lk::PaintBox& b = f.PaintBoxProbe;
-    for (int y = 0; y < b.Height(); ++y)
-        for (int x = 0; x < b.Width(); ++x)
-            p.push_back(h.pixel(b.Left() + x, b.Top() + y));
-    return p;
-}
+lk::test::Pixels grab(Harness& h, const ndt::TFormUS3& f) { return h.grabBox(f.PaintBoxProbe.Name()); }
 
 // Pixels of the given colour in the box rectangle [x0, x1) x [y0, y1) (pixels).
 int count(Harness& h, std::uint32_t colour, int x0, int y0, int x1, int y1)
 {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            n += px(h, x, y) == colour;
-    return n;
+    return h.grabBox("PaintBoxProbe", {x0, y0, x1, y1}).count(colour);
 }
 
 // Where each flaw's echo shows on the screen (design units): the peak runs

@@ -60,15 +60,7 @@ int ink(Harness& h, const lk::Form& f, lk::Rect r)
 }
 
 // The paint box as shown.
-std::vector<std::uint32_t> grab(Harness& h)
-{
-    const lk::PaintBox& box = h.box("PaintBoxHaupt");
-    std::vector<std::uint32_t> p;
-    for (int y = 0; y < box.Height(); ++y)
-        for (int x = 0; x < box.Width(); ++x)
-            p.push_back(h.pixel(box.Left() + x, box.Top() + y));
-    return p;
-}
+lk::test::Pixels grab(Harness& h) { return h.grabBox("PaintBoxHaupt"); }
 
 std::vector<std::string> menuBar(const lk::Form& f)
 {

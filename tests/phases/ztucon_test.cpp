@@ -60,12 +60,7 @@ std::vector<bool> itemsEnabled(lk::test::Harness& h, const std::vector<std::stri
 // Pixels of one colour in a rectangle of a paint box (box coordinates).
 int countColour(lk::test::Harness& h, const std::string& box, lk::Rect r, std::uint32_t colour)
 {
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            if (h.boxPixel(box, x, y) == colour)
-                ++n;
-    return n;
+    return h.grabBox(box, r).count(colour);
 }
 
 int blueOnOverlay(lk::test::Harness& h)
