@@ -13,17 +13,7 @@
 // instead prints the program's resident memory right after start-up and after
 // each of its windows has been opened once and closed (offscreen, 1024 x 768).
 #include "lessonkit/lessonkit.h"
-
-#include "ndt/program.h"
-#ifdef LK_HAVE_PHASES
-#include "phases/program.h"
-#endif
-#ifdef LK_HAVE_MECHANICAL
-#include "mechanical/program.h"
-#endif
-#ifdef LK_HAVE_METALLOGRAPHY
-#include "metallography/program.h"
-#endif
+#include "tools/drive/drive.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
@@ -40,25 +30,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using CreateFn = void (*)(lk::Application&);
-
-struct Program {
-    const char* name;
-    CreateFn create;
-};
-
-const Program kPrograms[] = {
-    {"lesson_ndt", ndt::CreateWindows},
-#ifdef LK_HAVE_PHASES
-    {"lesson_phases", phases::CreateWindows},
-#endif
-#ifdef LK_HAVE_MECHANICAL
-    {"lesson_mechanical", mechanical::CreateWindows},
-#endif
-#ifdef LK_HAVE_METALLOGRAPHY
-    {"lesson_metallography", metallography::CreateWindows},
-#endif
-};
+using lk::drive::Program;
+using lk::drive::Starter;
 
 constexpr int kMaxTicks = 20000;
 constexpr int kRepaints = 30;
@@ -81,119 +54,21 @@ Stats stats(std::vector<double> v)
     return s;
 }
 
-// A program freshly started in test mode with one window opened.
-struct Opened {
-    Opened(const Program& p, const std::string& window)
-    {
-        app = std::make_unique<lk::Application>();
-        app->SetTestMode(true);
-        p.create(*app);
-        app->ShowMain();
-        form = app->FindForm(window);
-        if (form && !form->Showing())
-            form->ShowModal();
-        QCoreApplication::processEvents();
-    }
-    std::unique_ptr<lk::Application> app;
-    lk::Form* form = nullptr;
-};
-
-// What a user can start in a window: its leaf menu items that neither close
-// it nor leave it, and its buttons, by position in a fixed walk.
-struct Starter {
-    bool button;
-    int index;
-    std::string caption;
-};
-
-void leafItems(const std::vector<lk::MenuItem*>& items, std::vector<lk::MenuItem*>& out)
-{
-    for (auto* m : items) {
-        if (m->Items().empty())
-            out.push_back(m);
-        else
-            leafItems(m->Items(), out);
-    }
-}
-
-std::vector<lk::MenuItem*> leafItems(lk::Form& f)
-{
-    std::vector<lk::MenuItem*> v;
-    leafItems(f.MenuItems(), v);
-    return v;
-}
-
-std::vector<lk::Button*> buttons(lk::Form& f)
-{
-    std::vector<lk::Button*> v;
-    for (auto* c : f.Components())
-        if (auto* b = dynamic_cast<lk::Button*>(c))
-            v.push_back(b);
-    return v;
-}
-
-std::vector<lk::Timer*> runningTimers(lk::Form& f)
-{
-    std::vector<lk::Timer*> v;
-    for (auto* c : f.Components())
-        if (auto* t = dynamic_cast<lk::Timer*>(c); t && t->Enabled())
-            v.push_back(t);
-    return v;
-}
-
-std::vector<Starter> starters(lk::Form& f)
-{
-    std::vector<Starter> v;
-    const auto items = leafItems(f);
-    for (size_t i = 0; i < items.size(); ++i) {
-        lk::MenuItem* m = items[i];
-        if (dynamic_cast<lk::CloseMenuItem*>(m) || dynamic_cast<lk::EscMenuItem*>(m) || m->Key() == lk::scEscape)
-            continue;
-        v.push_back({false, static_cast<int>(i), m->Caption()});
-    }
-    const auto bs = buttons(f);
-    for (size_t i = 0; i < bs.size(); ++i)
-        v.push_back({true, static_cast<int>(i), "[" + bs[i]->Name() + "]"});
-    return v;
-}
-
 // Opens the window afresh, starts the animation and ticks its timers until
 // they all stop (or kMaxTicks); `ticks` gets the time of every single tick.
-// Returns the number of ticks; 0 when the starter is not choosable now or
+// Returns the number of ticks; 0 when the starter cannot be chosen now or
 // leaves the window.
 int runAnimation(const Program& p, const std::string& window, const Starter& st, std::vector<double>& ticks)
 {
     ticks.clear();
-    Opened o(p, window);
-    if (st.button) {
-        lk::Button* b = buttons(*o.form)[static_cast<size_t>(st.index)];
-        if (!b->Enabled())
-            return 0;
-        b->Click();
-    } else {
-        lk::MenuItem* m = leafItems(*o.form)[static_cast<size_t>(st.index)];
-        bool choosable = m->Visible() && m->Enabled();
-        for (lk::MenuItem* up = m->Parent(); up; up = up->Parent())
-            choosable = choosable && up->Visible() && up->Enabled();
-        if (!choosable)
-            return 0;
-        m->Click();
-    }
-    QCoreApplication::processEvents();
-    if (o.app->TopForm() != o.form)
-        return 0; // it opened another window or closed this one
-    int n = 0;
-    for (auto running = runningTimers(*o.form); !running.empty() && n < kMaxTicks; running = runningTimers(*o.form)) {
-        for (auto* t : running) {
-            const auto t0 = Clock::now();
-            t->Fire();
-            ticks.push_back(ms(Clock::now() - t0));
-            ++n;
-        }
-        if (o.app->TopForm() != o.form)
-            break;
-    }
-    return n;
+    lk::drive::Opened o(p, window);
+    if (!o.form || !lk::drive::Start(*o.form, st) || !o.OnTop())
+        return 0;
+    return lk::drive::TickUntilStill(o, kMaxTicks, [&ticks](lk::Timer& t) {
+        const auto t0 = Clock::now();
+        t.Fire();
+        ticks.push_back(ms(Clock::now() - t0));
+    });
 }
 
 struct Row {
@@ -223,7 +98,7 @@ double residentMb()
 
 int memory(const char* name)
 {
-    for (const Program& p : kPrograms) {
+    for (const Program& p : lk::drive::Programs()) {
         if (std::strcmp(p.name, name) != 0)
             continue;
         lk::Application app;
@@ -266,7 +141,7 @@ int main(int argc, char** argv)
     std::printf("%-21s %-20s %-42s %7s %9s %9s %9s\n", "program", "window", "what", "ticks", "median", "p99", "worst");
 
     Row worstRepaint, worstTick, worstStart;
-    for (const Program& p : kPrograms) {
+    for (const Program& p : lk::drive::Programs()) {
         // Start-up: every window created and the start window painted.
         std::vector<double> startTimes;
         std::vector<std::string> windows;
@@ -290,7 +165,7 @@ int main(int argc, char** argv)
         for (const auto& w : windows) {
             std::vector<Starter> list;
             {
-                Opened o(p, w);
+                lk::drive::Opened o(p, w);
                 if (!o.form)
                     continue;
                 std::vector<double> times;
@@ -304,7 +179,7 @@ int main(int argc, char** argv)
                 printRow(r);
                 if (r.s.median > worstRepaint.s.median)
                     worstRepaint = r;
-                list = starters(*o.form);
+                list = lk::drive::Starters(*o.form);
             }
             for (const auto& st : list) {
                 std::vector<double> ticks;

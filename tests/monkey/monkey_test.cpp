@@ -10,7 +10,8 @@
 //   LK_MONKEY_SEED    base of the per-window seeds (default 1); window i of a
 //                     program runs with seed base + i, whatever part it is in
 // Each part prints its events per second at the end.
-#include "programs.h"
+#include "harness/harness.h"
+#include "tools/drive/drive.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ std::vector<T*> componentsOf(lk::Form& f)
 
 class Monkey {
 public:
-    Monkey(const monkey::Program& p, std::string window, unsigned seed) : program_(p), window_(std::move(window)), rng_(seed) {}
+    Monkey(const lk::drive::Program& p, std::string window, unsigned seed) : program_(p), window_(std::move(window)), rng_(seed) {}
 
     void run(int events)
     {
@@ -158,14 +159,14 @@ private:
         }
     }
 
-    const monkey::Program& program_;
+    const lk::drive::Program& program_;
     std::string window_;
     std::mt19937 rng_;
     std::unique_ptr<lk::test::Harness> h_;
 };
 
 struct Part {
-    const monkey::Program* program;
+    const lk::drive::Program* program;
     int index; // 0-based
     int count;
 };
@@ -175,7 +176,7 @@ class MonkeyTest : public testing::TestWithParam<Part> {};
 TEST_P(MonkeyTest, Windows)
 {
     const Part part = GetParam();
-    const monkey::Program& p = *part.program;
+    const lk::drive::Program& p = *part.program;
     const int events = eventsPerWindow();
     std::vector<std::string> windows;
     {
@@ -205,7 +206,7 @@ constexpr int kPartsPerProgram = LK_MONKEY_PARTS;
 std::vector<Part> allParts()
 {
     std::vector<Part> parts;
-    for (const auto& p : monkey::programs())
+    for (const auto& p : lk::drive::Programs())
         for (int i = 0; i < kPartsPerProgram; ++i)
             parts.push_back({&p, i, kPartsPerProgram});
     return parts;

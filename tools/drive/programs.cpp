@@ -1,4 +1,6 @@
-#include "programs.h"
+// The programs linked in: a program appears here once; its windows are found
+// by themselves.
+#include "drive.h"
 
 #include "ndt/program.h"
 #ifdef LK_HAVE_PHASES
@@ -11,9 +13,9 @@
 #include "metallography/program.h"
 #endif
 
-namespace monkey {
+namespace lk::drive {
 
-const std::vector<Program>& programs()
+const std::vector<Program>& Programs()
 {
     static const std::vector<Program> list = {
         {"lesson_ndt", ndt::CreateWindows},
@@ -30,4 +32,4 @@ const std::vector<Program>& programs()
     return list;
 }
 
-} // namespace monkey
+} // namespace lk::drive
