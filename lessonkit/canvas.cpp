@@ -7,6 +7,7 @@
 #include "internal/qt_bridge.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
@@ -572,6 +573,73 @@ void Canvas::FillRect(const Rect& rect)
     Pen.Mode = saved;
 }
 
+namespace {
+
+// A text as the fonts draw it: the pixels it sets (glyphs are unsmoothed, so a
+// pixel is either set in the text colour or left alone, whatever lies below)
+// as spans relative to the point where the text's top-left corner goes, and
+// its advance and height. Texts are drawn again and again (labels redrawn by
+// every tick of an animation), so each is rasterised once.
+struct TextRun {
+    struct Span {
+        int y, x0, x1;
+    };
+    std::vector<Span> spans;
+    int advance = 0;
+    int height = 0;
+    int ascent = 0;
+};
+
+const TextRun& textRun(const Font& font, const std::string& text)
+{
+    static QHash<QString, TextRun> cache;
+    const QString key = qs(font.Name) + QLatin1Char('|') + QString::number(font.Height) + (font.Bold ? QLatin1Char('b') : QLatin1Char('r')) +
+                        QLatin1Char('|') + qs(text);
+    if (auto it = cache.constFind(key); it != cache.constEnd())
+        return *it;
+    if (cache.size() > 8192)
+        cache.clear(); // a program shows a few hundred texts; this only bounds a runaway
+
+    const QFont qf = toQFont(font);
+    const QFontMetrics fm(qf);
+    QString t = qs(text);
+    if (isSymbolFace(font.Name))
+        t = symbolText(t);
+    TextRun run;
+    run.advance = fm.horizontalAdvance(t);
+    run.height = fm.height();
+    run.ascent = fm.ascent();
+    // Rasterise on a margin wide enough for glyphs reaching past the advance
+    // or above and below the line.
+    const QRect ink = fm.boundingRect(t);
+    const int padX = std::max(4, std::max(-ink.left(), ink.right() - run.advance) + 4);
+    const int padY = std::max(4, std::max(-ink.top() - run.ascent, ink.bottom() - (run.height - run.ascent)) + 4);
+    QImage img(run.advance + 2 * padX, run.height + 2 * padY, QImage::Format_RGB32);
+    img.fill(0xFF000000u);
+    {
+        QPainter p(&img);
+        p.setFont(qf);
+        p.setPen(QColor(255, 255, 255));
+        p.drawText(QPoint(padX, padY + run.ascent), t);
+    }
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width();) {
+            if ((row[x] & 0xFFFFFFu) == 0) {
+                ++x;
+                continue;
+            }
+            const int x0 = x;
+            while (x < img.width() && (row[x] & 0xFFFFFFu) != 0)
+                ++x;
+            run.spans.push_back({y - padY, x0 - padX, x - padX});
+        }
+    }
+    return *cache.insert(key, std::move(run));
+}
+
+} // namespace
+
 void Canvas::TextRect(const Rect& r, int x, int y, const std::string& text)
 {
     Surface* s = host_->surface();
@@ -581,19 +649,20 @@ void Canvas::TextRect(const Rect& r, int x, int y, const std::string& text)
     const Rect clip = normalised(r.left, r.top, r.right, r.bottom).translated(cr.left, cr.top).intersected(host_->clipRect());
     if (clip.empty())
         return;
-    const QFont qf = toQFont(Font);
-    QPainter p(&s->image);
-    p.setClipRect(QRect(clip.left, clip.top, clip.width(), clip.height()));
-    p.setFont(qf);
-    p.setPen(toQColor(Font.Color));
-    const QFontMetrics fm(qf);
-    QString t = qs(text);
-    if (isSymbolFace(Font.Name))
-        t = symbolText(t);
-    p.drawText(QPoint(x + cr.left, y + cr.top + fm.ascent()), t);
-    p.end();
-    const int w = fm.horizontalAdvance(t) + fm.height(); // generous: overhangs of italic-free glyphs are small
-    s->changed(Rect{x + cr.left - 2, y + cr.top, x + cr.left + w, y + cr.top + fm.height() + 2}.intersected(clip));
+    const TextRun& run = textRun(Font, text);
+    const QRgb colour = 0xFF000000u | toQRgb(Font.Color);
+    const int ox = x + cr.left, oy = y + cr.top;
+    for (const auto& sp : run.spans) {
+        const int yy = oy + sp.y;
+        if (yy < clip.top || yy >= clip.bottom)
+            continue;
+        const int x0 = std::max(ox + sp.x0, clip.left), x1 = std::min(ox + sp.x1, clip.right);
+        auto* row = reinterpret_cast<QRgb*>(s->image.scanLine(yy));
+        for (int xx = x0; xx < x1; ++xx)
+            row[xx] = colour;
+    }
+    const int w = run.advance + run.height; // generous: overhangs of italic-free glyphs are small
+    s->changed(Rect{ox - 2, oy, ox + w, oy + run.height + 2}.intersected(clip));
 }
 
 void Canvas::TextOut(int x, int y, const std::string& text)
@@ -605,11 +674,12 @@ void Canvas::TextOut(int x, int y, const std::string& text)
 
 Point Canvas::TextExtent(const std::string& text)
 {
-    const QFontMetrics fm(toQFont(Font));
-    QString t = qs(text);
-    if (isSymbolFace(Font.Name))
-        t = symbolText(t);
-    return {fm.horizontalAdvance(t), fm.height()};
+    if (text.empty()) {
+        const QFontMetrics fm(toQFont(Font));
+        return {0, fm.height()};
+    }
+    const TextRun& run = textRun(Font, text);
+    return {run.advance, run.height};
 }
 
 void Canvas::Draw(int x, int y, const Picture& picture, Color background)
