@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -170,6 +171,8 @@ struct Part {
     int index; // 0-based
     int count;
 };
+
+void PrintTo(const Part& p, std::ostream* os) { *os << p.program->name << " part " << p.index + 1 << " of " << p.count; }
 
 class MonkeyTest : public testing::TestWithParam<Part> {};
 
