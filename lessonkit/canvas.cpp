@@ -593,8 +593,7 @@ struct TextRun {
 const TextRun& textRun(const Font& font, const std::string& text)
 {
     static QHash<QString, TextRun> cache;
-    const QString key = qs(font.Name) + QLatin1Char('|') + QString::number(font.Height) + (font.Bold ? QLatin1Char('b') : QLatin1Char('r')) +
-                        QLatin1Char('|') + qs(text);
+    const QString key = fontKey(font) + QLatin1Char('|') + qs(text);
     if (auto it = cache.constFind(key); it != cache.constEnd())
         return *it;
     if (cache.size() > 8192)

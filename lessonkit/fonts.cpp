@@ -61,10 +61,15 @@ static QHash<QString, QFont>& fontCache()
 
 void clearFontCache() { fontCache().clear(); }
 
+QString fontKey(const Font& f)
+{
+    return qs(f.Name) + QLatin1Char('|') + QString::number(f.Height) + (f.Bold ? QLatin1Char('b') : QLatin1Char('r'));
+}
+
 QFont toQFont(const Font& f)
 {
     auto& cache = fontCache();
-    const QString key = qs(f.Name) + QLatin1Char('|') + QString::number(f.Height) + (f.Bold ? QLatin1String("b") : QLatin1String("r"));
+    const QString key = fontKey(f);
     auto it = cache.find(key);
     if (it != cache.end())
         return *it;

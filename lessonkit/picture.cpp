@@ -3,9 +3,8 @@
 #include "canvas.h"
 #include "internal/qt_bridge.h"
 
-#include <QImageReader>
-
 #include <QHash>
+#include <QImageReader>
 
 #include <future>
 #include <list>

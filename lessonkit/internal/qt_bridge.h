@@ -24,6 +24,8 @@ QFont toQFont(const Font& f);
 QString fontFamilyFor(const std::string& name);
 bool isSymbolFace(const std::string& name);
 QString symbolText(const QString& latin);
+// What tells fonts apart for the caches: face, height and weight (not colour).
+QString fontKey(const Font& f);
 // Drops the cached fonts (before the toolkit goes away).
 void clearFontCache();
 
