@@ -4,8 +4,8 @@
 //   Image1.SetPicture(lk::LoadPicture("phases", "TFormStart.Image1"));
 //   lk::LoadImageList(ImageListMkBildung, "phases", "TFormZuTyp1.ImageListMkBildung", 19);
 //
-// The program must have registered its pictures first (pictures_<program>_init(),
-// tools/picgen/pictures_init.h). A missing or wrongly sized picture is a
+// The pictures are resources of the <program>_pictures library, which the
+// program links whole so that they register themselves at start. A missing or wrongly sized picture is a
 // programming error: debug builds stop with a message, release builds print
 // the message and use an empty picture (which draws nothing).
 #pragma once

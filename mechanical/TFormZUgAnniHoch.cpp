@@ -85,12 +85,6 @@ constexpr SpecimenStage kStages[] = {
 constexpr int kFractureX = 299;
 constexpr int kCurveEndX = 300;
 
-void Line(lk::Canvas& c, lk::Point a, lk::Point b)
-{
-    c.MoveTo(a.x, a.y);
-    c.LineTo(b.x, b.y);
-}
-
 // One step of the curve by dy: a line to the next pixel column.
 void CurveStep(lk::Canvas& c, int dy)
 {

@@ -23,13 +23,11 @@
 #include "TFormZug.h"
 
 #include "lessonkit/application.h"
-#include "tools/picgen/pictures_init.h"
 
 namespace mechanical {
 
 void CreateWindows(lk::Application& app)
 {
-    pictures_mechanical_init();
     app.CreateForm<TFormStart>();
     app.CreateForm<TFormUeber>();
     app.CreateForm<TFormHaerte>();

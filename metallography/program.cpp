@@ -30,13 +30,11 @@
 #include "TFormXRay2.h"
 
 #include "lessonkit/application.h"
-#include "tools/picgen/pictures_init.h"
 
 namespace metallography {
 
 void CreateWindows(lk::Application& app)
 {
-    pictures_metallography_init(); // before any window loads its pictures
     app.CreateForm<TFormHaupt>();
     app.CreateForm<TFormMetallo>();
     app.CreateForm<TFormMakroEin>();

@@ -17,24 +17,11 @@ constexpr lk::Color clStrip = lk::hex(0xFF5E00);    // lever strip
 constexpr lk::Color clRightArm = lk::hex(0xFF8000); // brush before the lever figure's last texts
 
 constexpr int kBoxSize = 500;
-constexpr int kStartY = 20;       // top of the diagram, where the cooling line starts
+constexpr int kStartY = TFormZuTyp1::kStartY;
 constexpr int kAxisY = 370;       // concentration axis: bottom of the diagram
 constexpr int kTemperatureX = 20; // temperature axis
 constexpr int kFinishedY = 367;   // from here on the run is over
 constexpr int kPictureX = 370, kPictureY = 260;
-
-// Step state.
-int PositionY;
-int BildIndex;
-int SolidusX;
-int LiquidusX;
-int AnteilMk;
-
-void ResetSteps()
-{
-    PositionY = kStartY;
-    BildIndex = 0;
-}
 
 // The tie lines through the two-phase field, three pixels of temperature apart.
 // From the first step on the alloy lies between the two ends, so the lever rule
@@ -71,7 +58,7 @@ constexpr int kLastMeltX = 319;
 constexpr int kLastMeltPathX = 317;
 
 // Names of the fields and lines, axis titles and the concentration scale.
-constexpr TextAt kDiagramLabels[] = {
+constexpr lk::PlacedText kDiagramLabels[] = {
     {300, 75, "Schmelze"},
     {321, 175, "Schmelze"},
     {370, 150, "Liquiduslinie"},
@@ -92,7 +79,7 @@ constexpr TextAt kDiagramLabels[] = {
 
 // Point 1: temperature T1, the point on the liquidus and its partner on the
 // solidus, and what the two verticals show below the axis.
-constexpr TextAt kLiquidusLabels[] = {
+constexpr lk::PlacedText kLiquidusLabels[] = {
     {3, 92, "T"},
     {8, 100, " 1"},
     {203, 72, "1"},
@@ -103,14 +90,14 @@ constexpr TextAt kLiquidusLabels[] = {
 };
 
 // Point 2: temperature T2 and the point on the alloy line.
-constexpr TextAt kSolidusLabels[] = {
+constexpr lk::PlacedText kSolidusLabels[] = {
     {3, 140, "T"},
     {8, 148, " 2"},
     {200, 123, " 2"},
 };
 
 // The lever strip: mass of solid / mass of melt = X / Y, and the labels of the two fields.
-constexpr TextAt kStripLabels[] = {
+constexpr lk::PlacedText kStripLabels[] = {
     {20, 450, "Masse MK"},
     {20, 470, "Masse Schm."},
     {100, 457, "="},
@@ -174,17 +161,12 @@ int SolidusY(int x) { return 250 - SquareOver2000(x - 660); }
 
 int SolidShare(int solidusX, int liquidusX, int alloyX) { return (liquidusX - alloyX) * 100 / (liquidusX - solidusX); }
 
-TFormZuTyp1::Steps TFormZuTyp1::StepState() { return {PositionY, BildIndex, SolidusX, LiquidusX, AnteilMk}; }
-
 std::span<const TFormZuTyp1::LeverStep> TFormZuTyp1::LeverSteps() { return kLeverSteps; }
 
-TFormZuTyp1::TFormZuTyp1() : lk::Form("TFormZuTyp1")
+TFormZuTyp1::TFormZuTyp1()
+    : LessonWindow("TFormZuTyp1",
+                   Lesson("Zustandsschaubild bei vollkommener Löslichkeit im flüssigen und festen Zustand (schematisch) "))
 {
-    // Program start.
-    ResetSteps();
-    SolidusX = LiquidusX = AnteilMk = 0;
-
-    OnCreate = [this] { FormCreate(); };
     OnPaint = [this] { FormPaint(); };
     OnClose = [this] { FormClose(); };
     PaintBoxHaupt.OnPaint = [this] { PaintBoxHauptPaint(); };
@@ -197,8 +179,6 @@ TFormZuTyp1::TFormZuTyp1() : lk::Form("TFormZuTyp1")
 
 void TFormZuTyp1::FormCreate()
 {
-    SetUpLessonWindow(*this, "Zustandsschaubild bei vollkommener Löslichkeit im flüssigen und festen Zustand (schematisch) ");
-
     lk::LoadImageList(ImageListMkBildung, "phases", "TFormZuTyp1.ImageListMkBildung", 19);
     ImageListMkBildung.BkColor = lk::clRed;
 
@@ -231,7 +211,7 @@ void TFormZuTyp1::FormPaint()
 {
     SetAutoScroll(false);
     TimerHaupt.SetEnabled(false);
-    ResetSteps();
+    Step = {};
     EditMk.SetText("");
     EditSch.SetText("");
 
@@ -248,7 +228,7 @@ void TFormZuTyp1::FormPaint()
 void TFormZuTyp1::FormClose()
 {
     TimerHaupt.SetEnabled(false);
-    ResetSteps();
+    Step = {};
     EditMk.SetText("");
     EditSch.SetText("");
 }
@@ -261,10 +241,8 @@ void TFormZuTyp1::PaintBoxHauptPaint()
     c.Font.Name = "MS Sans Serif";
     c.Font.Height = 12;
 
-    c.Pen.Color = lk::clWhite;
-    c.Pen.Width = 3;
-    c.Brush.Style = lk::bsSolid;
-    c.Brush.Color = clFrame;
+    c.Pen = {lk::clWhite, 3};
+    c.Brush = {clFrame};
     c.Rectangle(0, 0, kBoxSize, kBoxSize);
 
     c.Pen.Width = 1;
@@ -273,17 +251,16 @@ void TFormZuTyp1::PaintBoxHauptPaint()
 
     for (int row = kStartY; row <= kAxisY; ++row) {
         c.Pen.Color = TemperatureColour(row);
-        DrawLine(c, 20, row, 480, row);
+        lk::Line(c, 20, row, 480, row);
     }
 
     c.Pen.Width = 2;
     c.Brush.Style = lk::bsClear;
     c.Font.Color = lk::clBlack;
-    DrawTexts(c, kDiagramLabels);
+    lk::Texts(c, kDiagramLabels);
 
     // Both curves start at the melting point of A.
-    c.Pen.Color = lk::clSilver;
-    c.Pen.Width = 2;
+    c.Pen = {lk::clSilver, 2};
     c.MoveTo(20, 48);
     for (int x = 20; x <= 480; ++x)
         c.LineTo(x, SolidusY(x));
@@ -301,11 +278,11 @@ void TFormZuTyp1::PaintBoxHebelPaint()
     c.Pen.Color = lk::clWhite;
     c.Font.Color = lk::clWhite;
     c.Rectangle(0, 445, kBoxSize, kBoxSize);
-    DrawTexts(c, std::span(kStripLabels).first(3));
-    DrawLine(c, 15, 467, 90, 467);
-    DrawTexts(c, std::span(kStripLabels).subspan(3, 2));
-    DrawLine(c, 115, 467, 145, 467);
-    DrawTexts(c, std::span(kStripLabels).subspan(5));
+    lk::Texts(c, std::span(kStripLabels).first(3));
+    lk::Line(c, 15, 467, 90, 467);
+    lk::Texts(c, std::span(kStripLabels).subspan(3, 2));
+    lk::Line(c, 115, 467, 145, 467);
+    lk::Texts(c, std::span(kStripLabels).subspan(5));
 }
 
 // The lever at the step where the tie line runs from 122 to 230: the alloy line
@@ -315,15 +292,14 @@ void TFormZuTyp1::PaintBoxHebelPaint()
 void TFormZuTyp1::PaintBoxHandClick()
 {
     lk::Canvas& c = PaintBoxHebel.Canvas;
-    c.Pen.Color = lk::clBlack;
-    c.Pen.Width = 2;
+    c.Pen = {lk::clBlack, 2};
     c.Font.Color = lk::clBlack;
-    DrawLine(c, kAlloyX, kStartY, kAlloyX, kAxisY);
-    DrawLine(c, 122, 104, 230, 104);
-    DrawLine(c, 122, 104, 122, 120);
-    DrawLine(c, 230, 104, 230, 120);
-    c.Polygon({{122, 120}, {119, 110}, {125, 110}});
-    c.Polygon({{230, 120}, {227, 110}, {233, 110}});
+    lk::Line(c, kAlloyX, kStartY, kAlloyX, kAxisY);
+    lk::Line(c, 122, 104, 230, 104);
+    lk::Line(c, 122, 104, 122, 120);
+    lk::Line(c, 230, 104, 230, 120);
+    lk::ArrowHead(c, {122, 120}, lk::Towards::Down, 10, 3);
+    lk::ArrowHead(c, {230, 120}, lk::Towards::Down, 10, 3);
     c.Brush.Color = lk::clMaroon;
     c.TextOut(110, 126, " m(MK) ");
     c.TextOut(207, 107, "X");
@@ -337,9 +313,9 @@ void TFormZuTyp1::PaintBoxHandClick()
 void TFormZuTyp1::StartStopp1Click()
 {
     TimerHaupt.SetEnabled(!TimerHaupt.Enabled());
-    if (PositionY >= kFinishedY) {
+    if (Step.PositionY >= kFinishedY) {
         Repaint();
-        ResetSteps();
+        Step = {};
     }
 }
 
@@ -347,27 +323,27 @@ void TFormZuTyp1::LschenNeu1Click()
 {
     TimerHaupt.SetEnabled(false);
     Repaint();
-    ResetSteps();
+    Step = {};
     EditMk.SetText("");
     EditSch.SetText("");
 }
 
-void TFormZuTyp1::DrawAlloyLine() { DrawLine(PaintBoxHaupt.Canvas, kAlloyX, kStartY, kAlloyX, PositionY); }
+void TFormZuTyp1::DrawAlloyLine() { lk::Line(PaintBoxHaupt.Canvas, kAlloyX, kStartY, kAlloyX, Step.PositionY); }
 
 void TFormZuTyp1::ShowFractions()
 {
-    EditMk.SetText(std::to_string(AnteilMk));
-    EditSch.SetText(std::to_string(100 - AnteilMk));
+    EditMk.SetText(std::to_string(Step.AnteilMk));
+    EditSch.SetText(std::to_string(100 - Step.AnteilMk));
 }
 
 // Tie line and auxiliary lines of a lever step; drawn twice they vanish again.
 void TFormZuTyp1::DrawMovingLines(const LeverStep& s)
 {
-    DrawLine(PaintBoxUmwandlung.Canvas, s.solidusX, s.y, s.liquidusX, s.y);
+    lk::Line(PaintBoxUmwandlung.Canvas, s.solidusX, s.y, s.liquidusX, s.y);
     lk::Canvas& h = PaintBoxHilfslinien.Canvas;
-    DrawLine(h, s.verticalX, s.y, s.verticalX, kAxisY);
-    DrawLine(h, s.liquidusX, s.y, s.liquidusX, kAxisY);
-    DrawLine(h, s.horizontalX, s.y, kTemperatureX, s.y);
+    lk::Line(h, s.verticalX, s.y, s.verticalX, kAxisY);
+    lk::Line(h, s.liquidusX, s.y, s.liquidusX, kAxisY);
+    lk::Line(h, s.horizontalX, s.y, kTemperatureX, s.y);
 }
 
 // The paths of the two compositions since point 1: the solid solution down the
@@ -389,8 +365,7 @@ void TFormZuTyp1::DrawCrystals(int index) { ImageListMkBildung.Draw(PaintBoxHaup
 void TFormZuTyp1::DrawCaptionStrip(const char* caption)
 {
     lk::Canvas& c = PaintBoxHaupt.Canvas;
-    c.Brush.Color = lk::clYellow;
-    c.Brush.Style = lk::bsSolid;
+    c.Brush = {lk::clYellow};
     c.Rectangle(343, 363, 500, 390);
     c.TextOut(347, 365, caption);
 }
@@ -401,12 +376,11 @@ void TFormZuTyp1::MeltEntered()
     EditMk.SetText("0");
     EditSch.SetText("100");
     lk::Canvas& c = PaintBoxHaupt.Canvas;
-    c.Brush.Color = lk::clYellow;
-    c.Brush.Style = lk::bsSolid;
+    c.Brush = {lk::clYellow};
     c.Rectangle(343, 240, 500, 390);
     c.Rectangle(343, 363, 500, 390);
     DrawCrystals(0);
-    BildIndex = 1;
+    Step.BildIndex = 1;
     c.TextOut(380, 365, "SCHMELZE");
 }
 
@@ -414,23 +388,23 @@ void TFormZuTyp1::MeltEntered()
 // far left of the alloy; the tie line and the auxiliary lines of this point stay.
 void TFormZuTyp1::LiquidusReached()
 {
-    SolidusX = kFirstSolidX;
-    LiquidusX = kAlloyX;
-    AnteilMk = SolidShare(SolidusX, LiquidusX, kAlloyX);
+    Step.SolidusX = kFirstSolidX;
+    Step.LiquidusX = kAlloyX;
+    Step.AnteilMk = SolidShare(Step.SolidusX, Step.LiquidusX, kAlloyX);
     ShowFractions();
     DrawCrystals(1);
-    BildIndex = 2;
+    Step.BildIndex = 2;
 
     lk::Canvas& c = PaintBoxHaupt.Canvas;
-    DrawLine(c, kFirstSolidX, kLiquidusY, kAlloyX, kLiquidusY);
+    lk::Line(c, kFirstSolidX, kLiquidusY, kAlloyX, kLiquidusY);
     // The verticals start just below the tie line, the horizontal at its left end.
     lk::Canvas& h = PaintBoxHilfslinien.Canvas;
-    DrawLine(h, kFirstSolidX, kLiquidusY + 2, kFirstSolidX, kAxisY);
-    DrawLine(h, kAlloyX, kLiquidusY + 2, kAlloyX, kAxisY);
-    DrawLine(h, kFirstSolidX, kLiquidusY, kTemperatureX, kLiquidusY);
+    lk::Line(h, kFirstSolidX, kLiquidusY + 2, kFirstSolidX, kAxisY);
+    lk::Line(h, kAlloyX, kLiquidusY + 2, kAlloyX, kAxisY);
+    lk::Line(h, kFirstSolidX, kLiquidusY, kTemperatureX, kLiquidusY);
 
     c.Brush.Style = lk::bsClear;
-    DrawTexts(c, kLiquidusLabels);
+    lk::Texts(c, kLiquidusLabels);
     DrawCaptionStrip("SCHMELZE + ALPHA-MK");
 }
 
@@ -440,15 +414,15 @@ void TFormZuTyp1::LiquidusReached()
 void TFormZuTyp1::LeverStepAt(int row)
 {
     const LeverStep& s = kLeverSteps[row];
-    SolidusX = s.solidusX;
-    LiquidusX = s.liquidusX;
-    AnteilMk = SolidShare(SolidusX, LiquidusX, kAlloyX);
+    Step.SolidusX = s.solidusX;
+    Step.LiquidusX = s.liquidusX;
+    Step.AnteilMk = SolidShare(Step.SolidusX, Step.LiquidusX, kAlloyX);
     ShowFractions();
 
     if (row > 0)
         DrawMovingLines(kLeverSteps[row - 1]);
-    DrawCrystals(BildIndex);
-    ++BildIndex;
+    DrawCrystals(Step.BildIndex);
+    ++Step.BildIndex;
     DrawAlloyLine();
     DrawMovingLines(s);
     DrawPaths(s.solidusX, s.liquidusX);
@@ -458,27 +432,26 @@ void TFormZuTyp1::LeverStepAt(int row)
 // composition. Tie line and auxiliary lines of this point stay.
 void TFormZuTyp1::SolidusReached()
 {
-    AnteilMk = 100;
+    Step.AnteilMk = 100;
     ShowFractions();
     DrawMovingLines(kLeverSteps[kLeverStepCount - 1]);
 
     lk::Canvas& c = PaintBoxHaupt.Canvas;
     DrawCaptionStrip("  homogener   ALPHA-MK");
     DrawAlloyLine();
-    DrawLine(c, kAlloyX + 2, kSolidusY, kLastMeltX, kSolidusY);
+    lk::Line(c, kAlloyX + 2, kSolidusY, kLastMeltX, kSolidusY);
     lk::Canvas& h = PaintBoxHilfslinien.Canvas;
-    DrawLine(h, kAlloyX, kSolidusY, kAlloyX, kAxisY);
-    DrawLine(h, kLastMeltX, kSolidusY, kLastMeltX, kAxisY);
-    DrawLine(h, kAlloyX, kSolidusY, kTemperatureX, kSolidusY);
+    lk::Line(h, kAlloyX, kSolidusY, kAlloyX, kAxisY);
+    lk::Line(h, kLastMeltX, kSolidusY, kLastMeltX, kAxisY);
+    lk::Line(h, kAlloyX, kSolidusY, kTemperatureX, kSolidusY);
     DrawCrystals(18);
-    BildIndex = 19;
+    Step.BildIndex = 19;
     DrawPaths(kAlloyX, kLastMeltPathX);
 
     c.Brush.Style = lk::bsClear;
-    DrawTexts(c, kSolidusLabels);
+    lk::Texts(c, kSolidusLabels);
     // Arrowheads down both curves: the way the two compositions went.
-    c.Brush.Color = lk::clRed;
-    c.Brush.Style = lk::bsSolid;
+    c.Brush = {lk::clRed};
     c.Polygon({{149, 120}, {137, 118}, {141, 112}});
     c.Polygon({{269, 120}, {257, 118}, {261, 112}});
 }
@@ -487,9 +460,8 @@ void TFormZuTyp1::SolidusReached()
 void TFormZuTyp1::Solidified()
 {
     lk::Canvas& c = PaintBoxHaupt.Canvas;
-    c.Brush.Color = lk::clRed;
-    c.Brush.Style = lk::bsSolid;
-    c.Polygon({{kAlloyX, 222}, {195, 214}, {201, 214}});
+    c.Brush = {lk::clRed};
+    lk::ArrowHead(c, {kAlloyX, 222}, lk::Towards::Down, 8, 3);
     TimerHaupt.SetEnabled(false);
 }
 
@@ -511,29 +483,28 @@ void TFormZuTyp1::TimerHauptTimer()
     tie.Pen.Mode = lk::pmNotXor;
     aux.Pen.Mode = lk::pmNotXor;
 
-    if (PositionY < 160) {
-        PositionY += 3;
+    if (Step.PositionY < 160) {
+        Step.PositionY += 3;
         DrawAlloyLine();
     }
-    if (PositionY > 159) {
-        PositionY += 6;
+    if (Step.PositionY > 159) {
+        Step.PositionY += 6;
         DrawAlloyLine();
     }
 
-    if (PositionY == kMeltCaptionY) {
+    if (Step.PositionY == kMeltCaptionY) {
         MeltEntered();
-    } else if (PositionY == kMarkerY) {
+    } else if (Step.PositionY == kMarkerY) {
         // A red triangle on the alloy line just above the liquidus.
-        c.Brush.Color = lk::clRed;
-        c.Brush.Style = lk::bsSolid;
-        c.Polygon({{kAlloyX, 72}, {195, 64}, {201, 64}});
-    } else if (PositionY == kLiquidusY) {
+        c.Brush = {lk::clRed};
+        lk::ArrowHead(c, {kAlloyX, 72}, lk::Towards::Down, 8, 3);
+    } else if (Step.PositionY == kLiquidusY) {
         LiquidusReached();
-    } else if (const int row = LeverRow(PositionY); row >= 0) {
+    } else if (const int row = LeverRow(Step.PositionY); row >= 0) {
         LeverStepAt(row);
-    } else if (PositionY == kSolidusY) {
+    } else if (Step.PositionY == kSolidusY) {
         SolidusReached();
-    } else if (PositionY > kSolidY) {
+    } else if (Step.PositionY > kSolidY) {
         Solidified();
     }
 }

@@ -30,12 +30,10 @@ int SolidusY(int x);  // 250 - (x - 660)² / 2000
 // arm from the alloy to the melt over the whole tie line.
 int SolidShare(int solidusX, int liquidusX, int alloyX);
 
-class TFormZuTyp1 : public lk::Form {
+class TFormZuTyp1 : public lk::LessonWindow {
 public:
     TFormZuTyp1();
 
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
     lk::MenuItem StartStopp1{this, "StartStopp1", "&Start/Stopp"};
     lk::MenuItem LschenNeu1{this, "LschenNeu1", "&Löschen/Neu"};
 
@@ -48,22 +46,23 @@ public:
     lk::PaintBox PaintBoxHand{this, "PaintBoxHand"};
     lk::Edit EditMk{this, "EditMk"};   // solid fraction in %
     lk::Edit EditSch{this, "EditSch"}; // melt fraction in %
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
     lk::Timer TimerHaupt{this, "TimerHaupt", 50};
     lk::ImageList ImageListMkBildung{100, 100};
 
     // The cooling alloy: 40 % B lies at x = 198 of the concentration axis.
     static constexpr int kAlloyX = 198;
+    // The top of the diagram, where the cooling line starts.
+    static constexpr int kStartY = 20;
 
-    // The animation's step state.
+    // The animation's step state; a new run starts from Steps{}.
     struct Steps {
-        int PositionY; // how far down the alloy's cooling line has come
-        int BildIndex; // next crystal picture
-        int SolidusX;  // ends of the current tie line: the solid solution ...
-        int LiquidusX; // ... and the remaining melt
-        int AnteilMk;  // mass fraction of the solid in %
+        int PositionY = kStartY; // how far down the alloy's cooling line has come
+        int BildIndex = 0;       // next crystal picture
+        int SolidusX = 0;        // ends of the current tie line: the solid solution ...
+        int LiquidusX = 0;       // ... and the remaining melt
+        int AnteilMk = 0;        // mass fraction of the solid in %
     };
-    static Steps StepState();
+    Steps Step;
 
     // One temperature step in the two-phase field: the tie line at y from the
     // solid solution to the melt, and where the red auxiliary lines start (they
@@ -78,7 +77,7 @@ public:
     static std::span<const LeverStep> LeverSteps();
 
 private:
-    void FormCreate();
+    void FormCreate() override;
     void FormPaint();
     void FormClose();
     void PaintBoxHauptPaint();

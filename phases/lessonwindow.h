@@ -7,11 +7,19 @@
 
 #include <span>
 #include <string>
+#include <utility>
 
 namespace phases {
 
 // The program's main colour: every lesson window and the start window's panel.
 constexpr lk::Color kProgramOrange = lk::hex(0xFF5100);
+
+// The frame of a lesson window: the caption, the program's orange, the
+// tool-window frame and a fixed size of 796 x 580 pixels, centred on the screen.
+inline lk::Frame Lesson(std::string caption)
+{
+    return {std::move(caption), kProgramOrange, lk::Sizing::Centred, 796, 580};
+}
 
 // Gives a lesson window its caption, the program's orange, the tool-window
 // frame and its fixed size of 796 x 580 pixels, centred on the screen.

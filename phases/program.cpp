@@ -36,13 +36,11 @@
 #include "TFormZuTyp6.h"
 
 #include "lessonkit/application.h"
-#include "tools/picgen/pictures_init.h"
 
 namespace phases {
 
 void CreateWindows(lk::Application& app)
 {
-    pictures_phases_init();
     app.CreateForm<TFormStart>();
     app.CreateForm<TFormAbZuTyp1>();
     app.CreateForm<TFormAbZuTyp2>();

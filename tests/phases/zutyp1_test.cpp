@@ -55,8 +55,9 @@ int differences(const std::vector<std::uint32_t>& a, const std::vector<std::uint
     return n;
 }
 
-int positionY() { return TFormZuTyp1::StepState().PositionY; }
-int bildIndex() { return TFormZuTyp1::StepState().BildIndex; }
+const TFormZuTyp1::Steps& steps() { return lk::Application::Current()->Get<TFormZuTyp1>().Step; }
+int positionY() { return steps().PositionY; }
+int bildIndex() { return steps().BildIndex; }
 
 // Ticks until the cooling line has reached y (it must get there exactly).
 void runTo(Harness& h, int y)
@@ -207,8 +208,8 @@ TEST(ZuTyp1, RunShowsTheLeverRuleAndThePicturesInOrder)
     ASSERT_EQ(steps.size(), 16u);
     for (size_t i = 0; i < steps.size(); ++i)
         EXPECT_EQ(std::to_string(phases::SolidShare(steps[i].solidusX, steps[i].liquidusX, 198)), kShown[i + 2].solid);
-    EXPECT_EQ(TFormZuTyp1::StepState().SolidusX, 193);
-    EXPECT_EQ(TFormZuTyp1::StepState().LiquidusX, 313);
+    EXPECT_EQ(::steps().SolidusX, 193);
+    EXPECT_EQ(::steps().LiquidusX, 313);
 }
 
 TEST(ZuTyp1, CrystalPicturesFromMeltToGrains)

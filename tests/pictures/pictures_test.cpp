@@ -5,7 +5,6 @@
 #include "generate.h"
 #include "harness/harness.h"
 #include "lessonkit/assets.h"
-#include "tools/picgen/pictures_init.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -306,7 +305,6 @@ public:
 
 void createSlot(lk::Application& app)
 {
-    pictures_phases_init();
     app.CreateForm<SlotForm>();
 }
 

@@ -10,7 +10,6 @@ foreach(program phases mechanical metallography)
   add_library(${program}_pictures STATIC IMPORTED GLOBAL)
   set_target_properties(${program}_pictures PROPERTIES
     IMPORTED_LOCATION ${_lk_lib}
-    INTERFACE_INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}
     INTERFACE_LINK_LIBRARIES Qt6::Core)
 endforeach()
 
