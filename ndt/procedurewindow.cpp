@@ -1,0 +1,34 @@
+#include "procedurewindow.h"
+
+namespace ndt {
+
+ProcedureWindow::ProcedureWindow(const char* className, const char* caption)
+    : LessonWindow(className, Lesson(caption, kProcedureGreen))
+{
+}
+
+void ProcedureWindow::FormCreate()
+{
+    PaintBoxHaupt.SetBounds(20, 10, sx(750), sy(502));
+    PaintBoxHaupt.SetFont(lk::Font{"MS Sans Serif", 24, false, lk::clBlack});
+}
+
+void ProcedureWindow::ShowStage(int stage)
+{
+    Step.Stage = stage;
+    Repaint();
+}
+
+void ProcedureWindow::Write(const lk::PlacedText& t) { PaintBoxHaupt.Canvas.TextOut(sx(t.x), sy(t.y), t.text); }
+
+void ProcedureWindow::Box(const lk::Rect& r)
+{
+    PaintBoxHaupt.Canvas.Rectangle(sx(r.left), sy(r.top), sx(r.right), sy(r.bottom));
+}
+
+std::vector<lk::Point> ProcedureWindow::Scaled(std::span<const lk::Point> points) const
+{
+    return lk::Scaled(points, lk::ScalingOf(*this));
+}
+
+} // namespace ndt
