@@ -12,20 +12,6 @@ namespace {
 constexpr int kParkedPulseX = -1000000;
 constexpr int kParkedEchoX = 1000000;
 
-// Depth of the flaw measured on the screen (bar with end marks) and on the
-// workpiece (dimension line to the flaw's centre, with arrowheads).
-constexpr lk::Segment kScreenFlawDepth[] = {
-    {550, 225, 674, 225},
-    {550, 215, 550, 235},
-    {674, 215, 674, 235},
-};
-constexpr lk::Segment kFlawDepthDimension[] = {
-    {100, 245, 327, 245},
-    {327, 235, 327, 265}, // end mark at the flaw's centre
-    {100, 245, 115, 248}, {100, 245, 115, 242},
-    {327, 245, 312, 248}, {327, 245, 312, 242},
-};
-
 // The rows passing beside the flaw to the back wall, and those hitting it.
 std::array<int, 6> OuterRows(const std::array<int, 9>& r) { return {r[0], r[1], r[2], r[6], r[7], r[8]}; }
 std::array<int, 3> MiddleRows(const std::array<int, 9>& r) { return {r[3], r[4], r[5]}; }
@@ -72,11 +58,13 @@ void TFormUS2::Tick()
         c.TextOut(sx(600), sy(180), " Werkstückdicke ");
         pe::DrawScreenThickness(*this, c);
         c.TextOut(sx(560), sy(205), " Fehlertiefe ");
-        lk::Lines(c, kScreenFlawDepth, lk::ScalingOf(*this));
+        pe::DrawScreenBar(*this, c, 550, 674, 225);
         c.Pen.Color = lk::clBlack;
         pe::DrawThicknessDimension(*this, c);
+        // The flaw depth on the workpiece: to the flaw's centre, with an end mark there.
         c.TextOut(sx(180), sy(225), " Fehlertiefe ");
-        lk::Lines(c, kFlawDepthDimension, lk::ScalingOf(*this));
+        pe::DrawDimension(*this, c, 100, 327, 245);
+        lk::Line(c, sx(327), sy(235), sx(327), sy(265));
         EndRun();
         pe::DrawFlaw(*this, c);
     }

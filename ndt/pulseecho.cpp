@@ -6,20 +6,6 @@ namespace pulseecho {
 
 namespace {
 
-// Dimension line over the workpiece with arrowheads at both faces.
-constexpr lk::Segment kThicknessDimension[] = {
-    {100, 140, 490, 140},
-    {100, 140, 115, 143}, {100, 140, 115, 137},
-    {490, 140, 475, 143}, {490, 140, 475, 137},
-};
-
-// The workpiece thickness measured on the screen: bar with two end marks.
-constexpr lk::Segment kScreenThickness[] = {
-    {550, 200, 750, 200},
-    {550, 190, 550, 210},
-    {750, 190, 750, 210},
-};
-
 // The transmitted signal: base line, up to the peak and down again.
 constexpr lk::Segment kTransmittedSignal[] = {
     {535, 400, 548, 400},
@@ -112,10 +98,30 @@ void DrawThicknessDimension(const lk::Form& f, lk::Canvas& c)
 {
     c.TextOut(f.sx(260), f.sy(120), "Werkstückdicke");
     c.Pen.Color = lk::clBlack;
-    lk::Lines(c, kThicknessDimension, lk::ScalingOf(f));
+    DrawDimension(f, c, 100, 490, 140);
 }
 
-void DrawScreenThickness(const lk::Form& f, lk::Canvas& c) { lk::Lines(c, kScreenThickness, lk::ScalingOf(f)); }
+void DrawScreenThickness(const lk::Form& f, lk::Canvas& c) { DrawScreenBar(f, c, 550, 750, 200); }
+
+void DrawDimension(const lk::Form& f, lk::Canvas& c, int x1, int x2, int y)
+{
+    const lk::Segment lines[] = {
+        {x1, y, x2, y},
+        {x1, y, x1 + 15, y + 3}, {x1, y, x1 + 15, y - 3},
+        {x2, y, x2 - 15, y + 3}, {x2, y, x2 - 15, y - 3},
+    };
+    lk::Lines(c, lines, lk::ScalingOf(f));
+}
+
+void DrawScreenBar(const lk::Form& f, lk::Canvas& c, int x1, int x2, int y)
+{
+    const lk::Segment lines[] = {
+        {x1, y, x2, y},
+        {x1, y - 10, x1, y + 10},
+        {x2, y - 10, x2, y + 10},
+    };
+    lk::Lines(c, lines, lk::ScalingOf(f));
+}
 
 void DrawDots(const lk::Form& f, lk::Canvas& c, int x, std::span<const int> rows, int radius)
 {

@@ -61,6 +61,12 @@ void DrawThicknessDimension(const lk::Form& f, lk::Canvas& c);
 // The thickness as measured on the screen (current pen): a bar from the
 // transmitted signal to the back-wall echo with end marks.
 void DrawScreenThickness(const lk::Form& f, lk::Canvas& c);
+// A dimension line on the workpiece from x1 to x2 at height y, with
+// arrowheads at both ends (current pen).
+void DrawDimension(const lk::Form& f, lk::Canvas& c, int x1, int x2, int y);
+// A distance measured on the screen (current pen): a bar from x1 to x2 at
+// height y with end marks.
+void DrawScreenBar(const lk::Form& f, lk::Canvas& c, int x1, int x2, int y);
 
 // ---- increments drawn by the ticks --------------------------------------
 
