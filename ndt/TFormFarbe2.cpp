@@ -9,7 +9,6 @@ namespace {
 constexpr lk::Color kPenetrant = lk::hex(0xFF0000);
 constexpr lk::Color kDeveloper = lk::hex(0xFFFFFF);
 
-constexpr lk::PlacedText kTitle{10, 0, " Durchführung des Farbeindringverfahrens "};
 constexpr lk::PlacedText kWorkpieceLabel{55, 350, " Werkstück "};
 constexpr lk::PlacedText kCracksLabel{333, 420, " Risse "};
 
@@ -70,18 +69,13 @@ TFormFarbe2::TFormFarbe2() : ProcedureWindow("TFormFarbe2", "Durchführung des F
 void TFormFarbe2::PaintBoxHauptPaint()
 {
     lk::Canvas& c = PaintBoxHaupt.Canvas;
-    c.Font.Color = lk::clBlack;
-    c.Font.Height = sy(24);
     auto steps = [&](size_t first, size_t last) {
         for (size_t i = first; i < last; ++i)
             Write(kSteps[i]);
     };
 
     // The workpiece with its labels and the first step, in every stage.
-    c.Brush.Color = kWorkpiece;
-    c.Pen.Color = kOutline;
-    Box({50, 300, 600, 450});
-    Write(kTitle);
+    PaintWorkpiece(600);
     Write(kWorkpieceLabel);
     steps(0, 1);
     Write(kCracksLabel);

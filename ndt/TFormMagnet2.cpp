@@ -11,7 +11,6 @@ constexpr lk::Color kHiddenFlaw = lk::hex(0x808080);
 constexpr lk::Color kSurfaceCrack = lk::hex(0x00FF00);
 constexpr lk::Color kFieldLine = lk::hex(0xFF0000);
 
-constexpr lk::PlacedText kTitle{10, 0, " Durchführung des Magnetpulververfahrens "};
 constexpr lk::PlacedText kFlawsLabel{300, 400, " Fehlstellen "};
 constexpr lk::PlacedText kNorthPole{10, 350, "N"};
 constexpr lk::PlacedText kSouthPole{660, 350, "S"};
@@ -99,7 +98,6 @@ TFormMagnet2::TFormMagnet2() : ProcedureWindow("TFormMagnet2", "Durchführung de
 void TFormMagnet2::PaintBoxHauptPaint()
 {
     lk::Canvas& c = PaintBoxHaupt.Canvas;
-    c.Font.Color = lk::clBlack;
     auto text = [&](const lk::PlacedText& l, int height) {
         c.Font.Height = sy(height);
         Write(l);
@@ -107,9 +105,7 @@ void TFormMagnet2::PaintBoxHauptPaint()
 
     // The workpiece with the title and the label of the flaws.
     c.Pen = {kOutline, 1};
-    c.Brush.Color = kWorkpiece;
-    Box({50, 300, 650, 450});
-    text(kTitle, 24);
+    PaintWorkpiece(650);
     text(kFlawsLabel, 18);
 
     // The flaws, outlined in grey.

@@ -3,7 +3,7 @@
 namespace ndt {
 
 ProcedureWindow::ProcedureWindow(const char* className, const char* caption)
-    : LessonWindow(className, Lesson(caption, kProcedureGreen))
+    : LessonWindow(className, Lesson(caption, kProcedureGreen)), title_(std::string(" ") + caption + " ")
 {
 }
 
@@ -17,6 +17,17 @@ void ProcedureWindow::ShowStage(int stage)
 {
     Step.Stage = stage;
     Repaint();
+}
+
+void ProcedureWindow::PaintWorkpiece(int right)
+{
+    lk::Canvas& c = PaintBoxHaupt.Canvas;
+    c.Brush.Color = kWorkpiece;
+    c.Pen.Color = kOutline;
+    Box({50, 300, right, 450});
+    c.Font.Color = lk::clBlack;
+    c.Font.Height = sy(24);
+    c.TextOut(sx(10), sy(0), title_);
 }
 
 void ProcedureWindow::Write(const lk::PlacedText& t) { PaintBoxHaupt.Canvas.TextOut(sx(t.x), sy(t.y), t.text); }

@@ -10,6 +10,7 @@
 #include "lessonkit/lessonkit.h"
 
 #include <span>
+#include <string>
 #include <vector>
 
 namespace ndt {
@@ -37,6 +38,11 @@ protected:
     // Shows scene `stage`.
     void ShowStage(int stage);
 
+    // What every scene starts with: the workpiece from x 50 to `right`, in
+    // its colour with a grey outline (brush and pen stay set), and the
+    // caption again as the title over the scene, in black in the 24-unit font.
+    void PaintWorkpiece(int right);
+
     // On the paint box, in design units: a text in the current font, a
     // rectangle, and a point list in pixels.
     void Write(const lk::PlacedText& t);
@@ -45,6 +51,8 @@ protected:
 
 private:
     void FormCreate() override;
+
+    std::string title_;
 };
 
 } // namespace ndt
