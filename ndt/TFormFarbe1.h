@@ -2,30 +2,18 @@
 // dye penetrant method finds and the capillary action it uses.
 #pragma once
 
-#include "textpage.h"
-
-#include "lessonkit/lessonkit.h"
+#include "textpagewindow.h"
 
 #include <span>
 
 namespace ndt {
 
-class TFormFarbe1 : public lk::Form {
+class TFormFarbe1 : public TextPageWindow {
 public:
     TFormFarbe1();
 
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-    // The explanation: design x of every line, and the lines with their design tops.
-    static constexpr int kTextLeft = 20;
-    static std::span<const TextLine> Lines();
-
-private:
-    void FormCreate();
-    void PaintBoxHauptPaint();
+    // The explanation, every line at its design left and top.
+    static std::span<const lk::PlacedText> Lines();
 };
 
 } // namespace ndt

@@ -1,34 +1,20 @@
 #include "TFormFarbe2.h"
 
 #include <span>
-#include <vector>
 
 namespace ndt {
 
 namespace {
 
-constexpr lk::Color kWindowColour = lk::hex(0x77BC00);
-constexpr lk::Color kWorkpiece = lk::hex(0xC1FFC1); // also the text panel
 constexpr lk::Color kPenetrant = lk::hex(0xFF0000);
 constexpr lk::Color kDeveloper = lk::hex(0xFFFFFF);
-constexpr lk::Color kOutline = lk::hex(0x808080);
 
-// The scene shown now; only the menu moves it on, one stage at a time.
-int PenetrantStage = 1;
-
-// A text with its top-left corner in design units.
-struct Label {
-    int x, y;
-    const char* text;
-};
-
-constexpr Label kTitle{10, 0, " Durchführung des Farbeindringverfahrens "};
-constexpr Label kWorkpieceLabel{55, 350, " Werkstück "};
-constexpr Label kCracksLabel{333, 420, " Risse "};
+constexpr lk::PlacedText kWorkpieceLabel{55, 350, " Werkstück "};
+constexpr lk::PlacedText kCracksLabel{333, 420, " Risse "};
 
 // The steps of the procedure, one line each; a stage adds its own lines to
 // those of the stages before it.
-constexpr Label kSteps[] = {
+constexpr lk::PlacedText kSteps[] = {
     {10, 50, " - Chemische Vorreinigung des Prüfkörpers. "},
     {10, 80, " - Auftragung eines Eindringmittels geringer Viskosität "},
     {10, 110, "   Kapillarwirkung ermöglicht ein Vordringen in vorhandene Öffnungen "},
@@ -64,16 +50,12 @@ constexpr lk::Rect kSurfaceFilm{50, 285, 600, 300};
 
 } // namespace
 
-int TFormFarbe2::Stage() { return PenetrantStage; }
-
-TFormFarbe2::TFormFarbe2() : lk::Form("TFormFarbe2")
+TFormFarbe2::TFormFarbe2() : ProcedureWindow("TFormFarbe2", "Durchführung des Farbeindringverfahrens")
 {
     // Program start: the cleaned workpiece, only the first step to choose.
-    PenetrantStage = 1;
     AuftragungdesEntwicklers1.SetEnabled(false);
     NachdemEntwickeln1.SetEnabled(false);
 
-    OnCreate = [this] { FormCreate(); };
     OnClose = [this] { FormClose(); };
     PaintBoxHaupt.OnPaint = [this] { PaintBoxHauptPaint(); };
     Eindringmittel1.OnClick = [this] { Eindringmittel1Click(); };
@@ -82,52 +64,35 @@ TFormFarbe2::TFormFarbe2() : lk::Form("TFormFarbe2")
     NeuZeichnen1.OnClick = [this] { NeuZeichnen1Click(); };
 }
 
-void TFormFarbe2::FormCreate()
-{
-    SetCaption("Durchführung des Farbeindringverfahrens");
-    SetColor(kWindowColour);
-    SizeCappedFullScreen();
-    SetBorder(lk::fbToolWindow);
-    PaintBoxHaupt.SetBounds(20, 10, sx(750), sy(502));
-    PaintBoxHaupt.SetFont(lk::Font{"MS Sans Serif", 24, false, lk::clBlack});
-}
-
 // The scene of the current stage. The pen stays 1 pixel wide in copy mode
 // throughout; only its colour changes.
 void TFormFarbe2::PaintBoxHauptPaint()
 {
     lk::Canvas& c = PaintBoxHaupt.Canvas;
-    c.Font.Color = lk::clBlack;
-    c.Font.Height = sy(24);
-    auto text = [&](const Label& l) { c.TextOut(sx(l.x), sy(l.y), l.text); };
-    auto rectangle = [&](const lk::Rect& r) { c.Rectangle(sx(r.left), sy(r.top), sx(r.right), sy(r.bottom)); };
     auto steps = [&](size_t first, size_t last) {
         for (size_t i = first; i < last; ++i)
-            text(kSteps[i]);
+            Write(kSteps[i]);
     };
 
     // The workpiece with its labels and the first step, in every stage.
-    c.Brush.Color = kWorkpiece;
-    c.Pen.Color = kOutline;
-    rectangle({50, 300, 600, 450});
-    text(kTitle);
-    text(kWorkpieceLabel);
+    PaintWorkpiece(600);
+    Write(kWorkpieceLabel);
     steps(0, 1);
-    text(kCracksLabel);
+    Write(kCracksLabel);
 
     // From stage 2 on the penetrant lies on the surface; from stage 3 on the
     // developer covers it.
-    if (PenetrantStage >= 2) {
+    if (Step.Stage >= 2) {
         c.Brush.Color = kPenetrant;
         c.Pen.Color = kPenetrant;
-        rectangle(kSurfaceFilm);
+        Box(kSurfaceFilm);
     }
-    if (PenetrantStage >= 3) {
+    if (Step.Stage >= 3) {
         c.Brush.Color = kDeveloper;
         c.Pen.Color = kDeveloper;
-        rectangle(kSurfaceFilm);
+        Box(kSurfaceFilm);
     }
-    switch (PenetrantStage) {
+    switch (Step.Stage) {
     case 2:
         steps(1, 4);
         break;
@@ -140,9 +105,9 @@ void TFormFarbe2::PaintBoxHauptPaint()
         c.Brush.Color = kPenetrant;
         c.Pen.Color = kPenetrant;
         for (const lk::Rect& r : kIndications)
-            rectangle(r);
+            Box(r);
         c.Brush.Color = kWorkpiece;
-        rectangle({0, 40, 750, 240});
+        Box({0, 40, 750, 240});
         steps(0, 6);
         break;
     default:
@@ -152,36 +117,29 @@ void TFormFarbe2::PaintBoxHauptPaint()
     // The cracks: only their outline on the cleaned workpiece, filled with
     // penetrant from stage 2 on. They keep whatever pen the stage left (grey,
     // red, or white in stage 3, when they show a white rim).
-    c.Brush.Color = PenetrantStage == 1 ? kWorkpiece : kPenetrant;
-    for (std::span<const lk::Point> crack : kCracks) {
-        std::vector<lk::Point> points;
-        for (const lk::Point& p : crack)
-            points.push_back({sx(p.x), sy(p.y)});
-        c.Polygon(points);
-    }
+    c.Brush.Color = Step.Stage == 1 ? kWorkpiece : kPenetrant;
+    for (std::span<const lk::Point> crack : kCracks)
+        c.Polygon(Scaled(crack));
 }
 
 void TFormFarbe2::Eindringmittel1Click()
 {
     Eindringmittel1.SetEnabled(false);
     AuftragungdesEntwicklers1.SetEnabled(true);
-    PenetrantStage = 2;
-    Repaint();
+    ShowStage(2);
 }
 
 void TFormFarbe2::AuftragungdesEntwicklers1Click()
 {
     AuftragungdesEntwicklers1.SetEnabled(false);
     NachdemEntwickeln1.SetEnabled(true);
-    PenetrantStage = 3;
-    Repaint();
+    ShowStage(3);
 }
 
 void TFormFarbe2::NachdemEntwickeln1Click()
 {
     NachdemEntwickeln1.SetEnabled(false);
-    PenetrantStage = 4;
-    Repaint();
+    ShowStage(4);
 }
 
 void TFormFarbe2::NeuZeichnen1Click()
@@ -198,7 +156,7 @@ void TFormFarbe2::BackToStart()
     Eindringmittel1.SetEnabled(true);
     AuftragungdesEntwicklers1.SetEnabled(false);
     NachdemEntwickeln1.SetEnabled(false);
-    PenetrantStage = 1;
+    Step = {};
 }
 
 } // namespace ndt

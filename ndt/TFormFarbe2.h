@@ -6,28 +6,22 @@
 // the developer above them.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "procedurewindow.h"
 
 namespace ndt {
 
-class TFormFarbe2 : public lk::Form {
+class TFormFarbe2 : public ProcedureWindow {
 public:
     TFormFarbe2();
 
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
+    // The scenes (Step.Stage): 1 cleaned workpiece, 2 penetrant, 3 developer,
+    // 4 indications.
     lk::MenuItem Eindringmittel1{this, "Eindringmittel1", "&Auftragung des Eindringmittels"};
     lk::MenuItem AuftragungdesEntwicklers1{this, "AuftragungdesEntwicklers1", "Auftragung des &Entwicklers"};
     lk::MenuItem NachdemEntwickeln1{this, "NachdemEntwickeln1", "Nach &dem Entwickeln"};
     lk::MenuItem NeuZeichnen1{this, "NeuZeichnen1", "&Neu Zeichnen"};
-    lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-    // The scene shown: 1 cleaned workpiece, 2 penetrant, 3 developer, 4 indications.
-    static int Stage();
 
 private:
-    void FormCreate();
     void FormClose();
     void PaintBoxHauptPaint();
     void Eindringmittel1Click();

@@ -1,5 +1,7 @@
 #include "TFormInfo.h"
 
+#include "lessonwindow.h"
+
 namespace ndt {
 
 namespace {
@@ -9,7 +11,7 @@ lk::InfoLayout ndtInfo()
     lk::InfoLayout l;
     l.width = 710;
     l.height = 400;
-    l.color = lk::hex(0x00AA00);
+    l.color = kLessonGreen;
     l.panelWidth = 680;
     l.panelHeight = 220;
     return l;

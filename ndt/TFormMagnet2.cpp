@@ -7,30 +7,16 @@ namespace ndt {
 
 namespace {
 
-constexpr lk::Color kWindowColour = lk::hex(0x77BC00);
-constexpr lk::Color kWorkpiece = lk::hex(0xC1FFC1); // also the text panel
-constexpr lk::Color kOutline = lk::hex(0x808080);
 constexpr lk::Color kHiddenFlaw = lk::hex(0x808080);
 constexpr lk::Color kSurfaceCrack = lk::hex(0x00FF00);
 constexpr lk::Color kFieldLine = lk::hex(0xFF0000);
 
-// The scene shown now. Only the menu changes it; it is kept when the window
-// closes, and so are the menu items' states.
-int MagnetStage = 1;
-
-// A text with its top-left corner in design units.
-struct Label {
-    int x, y;
-    const char* text;
-};
-
-constexpr Label kTitle{10, 0, " Durchführung des Magnetpulververfahrens "};
-constexpr Label kFlawsLabel{300, 400, " Fehlstellen "};
-constexpr Label kNorthPole{10, 350, "N"};
-constexpr Label kSouthPole{660, 350, "S"};
+constexpr lk::PlacedText kFlawsLabel{300, 400, " Fehlstellen "};
+constexpr lk::PlacedText kNorthPole{10, 350, "N"};
+constexpr lk::PlacedText kSouthPole{660, 350, "S"};
 
 // The explanation; the magnetised workpiece shows only its first line.
-constexpr Label kExplanation[] = {
+constexpr lk::PlacedText kExplanation[] = {
     {60, 80, " - Die Magnetisierung erfolgt z.B. mit einem Jochmagneten. "},
     {60, 110, " - Ein feines Eisenoxidpulver, meistens als Ölaufschwemmung "},
     {60, 140, "   vorliegend, wird auf die Werkstückoberfläche aufgebracht. "},
@@ -97,71 +83,45 @@ constexpr int kFieldStart = 50, kFieldEnd = 650;
 
 } // namespace
 
-int TFormMagnet2::Stage() { return MagnetStage; }
-
-TFormMagnet2::TFormMagnet2() : lk::Form("TFormMagnet2")
+TFormMagnet2::TFormMagnet2() : ProcedureWindow("TFormMagnet2", "Durchführung des Magnetpulververfahrens")
 {
     // Program start: the workpiece before magnetising.
-    MagnetStage = 1;
     AufMagpulver.SetEnabled(false);
 
-    OnCreate = [this] { FormCreate(); };
     PaintBoxHaupt.OnPaint = [this] { PaintBoxHauptPaint(); };
     Magnet.OnClick = [this] { MagnetClick(); };
     AufMagpulver.OnClick = [this] { AufMagpulverClick(); };
     NeuZeichnen1.OnClick = [this] { NeuZeichnen1Click(); };
 }
 
-void TFormMagnet2::FormCreate()
-{
-    SetCaption("Durchführung des Magnetpulververfahrens");
-    SetColor(kWindowColour);
-    SizeCappedFullScreen();
-    SetBorder(lk::fbToolWindow);
-    PaintBoxHaupt.SetBounds(20, 10, sx(750), sy(502));
-    PaintBoxHaupt.SetFont(lk::Font{"MS Sans Serif", 24, false, lk::clBlack});
-}
-
 // The scene of the current stage, solid pen in copy mode.
 void TFormMagnet2::PaintBoxHauptPaint()
 {
     lk::Canvas& c = PaintBoxHaupt.Canvas;
-    c.Font.Color = lk::clBlack;
-    auto text = [&](const Label& l, int height) {
+    auto text = [&](const lk::PlacedText& l, int height) {
         c.Font.Height = sy(height);
-        c.TextOut(sx(l.x), sy(l.y), l.text);
-    };
-    auto scaled = [&](std::span<const lk::Point> points) {
-        std::vector<lk::Point> out;
-        for (const lk::Point& p : points)
-            out.push_back({sx(p.x), sy(p.y)});
-        return out;
+        Write(l);
     };
 
     // The workpiece with the title and the label of the flaws.
-    c.Pen.Style = lk::psSolid;
-    c.Pen.Mode = lk::pmCopy;
-    c.Pen.Width = 1;
-    c.Pen.Color = kOutline;
-    c.Brush.Color = kWorkpiece;
-    c.Rectangle(sx(50), sy(300), sx(650), sy(450));
-    text(kTitle, 24);
+    c.Pen = {kOutline, 1};
+    PaintWorkpiece(650);
     text(kFlawsLabel, 18);
 
     // The flaws, outlined in grey.
     for (const Flaw& f : kFlaws) {
         c.Brush.Color = f.fill;
-        c.Polygon(scaled(f.outline));
+        c.Polygon(Scaled(f.outline));
     }
 
-    if (MagnetStage == 2) {
+    if (Step.Stage == 2) {
         // Magnetised between the poles of a yoke.
         text(kExplanation[0], 24);
         text(kNorthPole, 48);
         text(kSouthPole, 48);
     }
 
-    if (MagnetStage == 3) {
+    if (Step.Stage == 3) {
         // The lines of force, 2 pixels wide.
         c.Pen.Color = kFieldLine;
         c.Pen.Width = 2;
@@ -169,7 +129,7 @@ void TFormMagnet2::PaintBoxHauptPaint()
             std::vector<lk::Point> points{{kFieldStart, line.y}};
             points.insert(points.end(), line.bends.begin(), line.bends.end());
             points.push_back({kFieldEnd, line.y});
-            c.Polyline(scaled(points));
+            c.Polyline(Scaled(points));
         }
 
         // The explanation on its panel; the label of the flaws again, as the
@@ -177,9 +137,9 @@ void TFormMagnet2::PaintBoxHauptPaint()
         c.Pen.Color = kOutline;
         c.Pen.Width = 1;
         c.Brush.Color = kWorkpiece;
-        c.Rectangle(sx(50), sy(75), sx(750), sy(260));
+        Box({50, 75, 750, 260});
         text(kFlawsLabel, 18);
-        for (const Label& l : kExplanation)
+        for (const lk::PlacedText& l : kExplanation)
             text(l, 24);
         text(kNorthPole, 48);
         text(kSouthPole, 48);
@@ -190,23 +150,20 @@ void TFormMagnet2::MagnetClick()
 {
     Magnet.SetEnabled(false);
     AufMagpulver.SetEnabled(true);
-    MagnetStage = 2;
-    Repaint();
+    ShowStage(2);
 }
 
 void TFormMagnet2::AufMagpulverClick()
 {
     AufMagpulver.SetEnabled(false);
-    MagnetStage = 3;
-    Repaint();
+    ShowStage(3);
 }
 
 void TFormMagnet2::NeuZeichnen1Click()
 {
     Magnet.SetEnabled(true);
     AufMagpulver.SetEnabled(false);
-    MagnetStage = 1;
-    Repaint();
+    ShowStage(1);
 }
 
 } // namespace ndt

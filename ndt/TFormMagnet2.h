@@ -6,27 +6,22 @@
 // the iron powder gathers, with the explanation of the method.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "procedurewindow.h"
 
 namespace ndt {
 
-class TFormMagnet2 : public lk::Form {
+class TFormMagnet2 : public ProcedureWindow {
 public:
     TFormMagnet2();
 
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
+    // The scenes (Step.Stage): 1 workpiece, 2 magnetised, 3 lines of force and
+    // explanation. The scene and the menu items' states are kept when the
+    // window closes.
     lk::MenuItem Magnet{this, "Magnet", "&Magnetisierung"};
     lk::MenuItem AufMagpulver{this, "AufMagpulver", "Auftragen des Magnetpulvers"};
     lk::MenuItem NeuZeichnen1{this, "NeuZeichnen1", "&Neu Zeichnen"};
-    lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-    // The scene shown: 1 workpiece, 2 magnetised, 3 lines of force and explanation.
-    static int Stage();
 
 private:
-    void FormCreate();
     void PaintBoxHauptPaint();
     void MagnetClick();
     void AufMagpulverClick();

@@ -1,18 +1,11 @@
 #include "TFormRoentgen1.h"
 
-#include <span>
-
 namespace ndt {
 
 namespace {
 
 using ElectronWave = TFormRoentgen1::Dots<6>;
 using QuantaFan = TFormRoentgen1::Dots<9>;
-
-// Step state of the animation, in pixels.
-int DotR;
-ElectronWave ElecA, ElecB;
-QuantaFan QuantA, QuantB;
 
 constexpr lk::Color clGlass = lk::hex(0xFFFF80);
 constexpr lk::Color clAnode = lk::hex(0x5EAEFF);
@@ -32,21 +25,13 @@ constexpr int kQuantAStepY[9] = {3, 1, 0, 0, -1, -3, -5, 5, -4};
 constexpr int kQuantBStepX[9] = {34, 32, 33, 36, 33, 35, 33, 36, 32};
 constexpr int kQuantBStepY[9] = {2, 1, 0, 0, -1, -2, -6, 5, -3};
 
-struct Line {
-    int x1, y1, x2, y2;
-};
-struct Text {
-    int x, y;
-    const char* text;
-};
-
 // The tube's walls, interrupted where the bulb widens the glass.
-constexpr Line kTubeWalls[] = {
+constexpr lk::Segment kTubeWalls[] = {
     {100, 50, 100, 163}, {100, 335, 100, 450}, {200, 50, 200, 163}, {200, 335, 200, 450},
     {100, 50, 200, 50},  {100, 450, 200, 450},
 };
 // The filament's leads down to its two terminals.
-constexpr Line kFilamentLeads[] = {
+constexpr lk::Segment kFilamentLeads[] = {
     {115, 415, 120, 415},
     {115, 415, 115, 480},
     {180, 415, 185, 415},
@@ -55,7 +40,7 @@ constexpr Line kFilamentLeads[] = {
 constexpr lk::Point kAnodeFace[] = {{115, 180}, {115, 255}, {185, 200}, {185, 180}};
 constexpr lk::Point kCavity[] = {{470, 210}, {465, 220}, {470, 240}, {510, 245},
                                  {555, 240}, {555, 213}, {515, 205}, {475, 207}};
-constexpr Text kSceneLabels[] = {
+constexpr lk::PlacedText kSceneLabels[] = {
     {85, 5, " Röntgenröhre "},
     {15, 100, " Kühlung "},
     {55, 240, "Anode"},
@@ -67,30 +52,13 @@ constexpr Text kSceneLabels[] = {
 };
 
 // The film diagram: axes with arrowheads (blackening to the right, height up).
-constexpr Line kFilmAxes[] = {
+constexpr lk::Segment kFilmAxes[] = {
     {20, 100, 20, 320}, {20, 100, 15, 110}, {20, 100, 25, 110},
     {20, 320, 140, 320}, {130, 325, 140, 320}, {130, 315, 140, 320},
 };
 // The blackening over the height: even, except for a bulge at the height of
 // the cavity, where less material absorbs less radiation.
 constexpr lk::Point kBlackeningProfile[] = {{30, 120}, {30, 210}, {80, 215}, {80, 238}, {30, 243}, {30, 300}};
-
-void DrawLines(const lk::Form& f, lk::Canvas& c, std::span<const Line> lines)
-{
-    for (const Line& l : lines) {
-        c.MoveTo(f.sx(l.x1), f.sy(l.y1));
-        c.LineTo(f.sx(l.x2), f.sy(l.y2));
-    }
-}
-
-template <std::size_t N>
-std::array<lk::Point, N> Scaled(const lk::Form& f, const lk::Point (&points)[N])
-{
-    std::array<lk::Point, N> out{};
-    for (std::size_t i = 0; i < N; ++i)
-        out[i] = {f.sx(points[i].x), f.sy(points[i].y)};
-    return out;
-}
 
 void SetWaveStart(const lk::Form& f, ElectronWave& wave)
 {
@@ -101,28 +69,27 @@ void SetWaveStart(const lk::Form& f, ElectronWave& wave)
 }
 
 template <std::size_t N>
-void DrawDots(lk::Canvas& c, const TFormRoentgen1::Dots<N>& dots)
+void DrawDots(lk::Canvas& c, const TFormRoentgen1::Dots<N>& dots, int r)
 {
     for (std::size_t i = 0; i < N; ++i)
-        c.Ellipse(dots.X[i] - DotR, dots.Y[i] - DotR, dots.X[i] + DotR, dots.Y[i] + DotR);
+        c.Ellipse(dots.X[i] - r, dots.Y[i] - r, dots.X[i] + r, dots.Y[i] + r);
 }
 
 // Moves a set of dots one step in the self-erasing mode: the dots drawn again
-// at their old places vanish, and appear at the new ones.
+// at their old places vanish, and appear at the new ones; r is the dots' radius.
 template <std::size_t N>
-void MoveDots(lk::Canvas& c, TFormRoentgen1::Dots<N>& dots, lk::Color colour, const int (&stepX)[N],
+void MoveDots(lk::Canvas& c, TFormRoentgen1::Dots<N>& dots, int r, lk::Color colour, const int (&stepX)[N],
               const int (&stepY)[N])
 {
-    c.Brush.Style = lk::bsSolid;
-    c.Brush.Color = colour;
+    c.Brush = {colour};
     c.Pen.Color = colour;
     c.Pen.Mode = lk::pmNotXor;
-    DrawDots(c, dots);
+    DrawDots(c, dots, r);
     for (std::size_t i = 0; i < N; ++i) {
         dots.X[i] += stepX[i];
         dots.Y[i] += stepY[i];
     }
-    DrawDots(c, dots);
+    DrawDots(c, dots, r);
     c.Pen.Mode = lk::pmCopy;
 }
 
@@ -139,8 +106,7 @@ void ReleaseQuanta(const ElectronWave& wave, QuantaFan& fan)
 // Wipes the dots that a wave's first step leaves at the start, above the filament.
 void WipeStartArea(const lk::Form& f, lk::Canvas& c)
 {
-    c.Brush.Style = lk::bsSolid;
-    c.Brush.Color = clGlass;
+    c.Brush = {clGlass};
     c.Pen.Color = clGlass;
     c.Pen.Mode = lk::pmCopy;
     c.Rectangle(f.sx(120), f.sy(380), f.sx(180), f.sy(398));
@@ -148,16 +114,9 @@ void WipeStartArea(const lk::Form& f, lk::Canvas& c)
 
 } // namespace
 
-TFormRoentgen1::Steps TFormRoentgen1::StepState() { return {DotR, ElecA, ElecB, QuantA, QuantB}; }
-
-TFormRoentgen1::TFormRoentgen1() : lk::Form("TFormRoentgen1")
+TFormRoentgen1::TFormRoentgen1()
+    : LessonWindow("TFormRoentgen1", Lesson("Durchstrahlung mit Röntgenstrahlen (schematisch)", kAnimationGreen))
 {
-    // Program start: nothing scaled yet; the creation handler sets the start values.
-    DotR = 0;
-    ElecA = ElecB = ElectronWave{};
-    QuantA = QuantB = QuantaFan{};
-
-    OnCreate = [this] { FormCreate(); };
     OnClose = [this] { FormClose(); };
     PaintBoxHaupt.OnPaint = [this] { PaintBoxHauptPaint(); };
     PaintBoxSchwarz.OnPaint = [this] { PaintBoxSchwarzPaint(); };
@@ -171,15 +130,17 @@ TFormRoentgen1::TFormRoentgen1() : lk::Form("TFormRoentgen1")
 
 void TFormRoentgen1::FormCreate()
 {
-    SetCaption("Durchstrahlung mit Röntgenstrahlen (schematisch)");
-    SetColor(lk::hex(0xAAFF7F));
-    SizeCappedFullScreen();
-    SetBorder(lk::fbToolWindow);
     PaintBoxHaupt.SetBounds(sx(20), sy(10), sx(575), sy(500));
     PaintBoxSchwarz.SetBounds(sx(630), sy(10), sx(150), sy(400));
-    DotR = sx(3);
-    SetWaveStart(*this, ElecA);
-    SetWaveStart(*this, ElecB);
+    StartWaves();
+}
+
+// Both electron waves back above the filament; the quanta stay where they are.
+void TFormRoentgen1::StartWaves()
+{
+    Step.DotR = sx(3);
+    SetWaveStart(*this, Step.ElecA);
+    SetWaveStart(*this, Step.ElecB);
 }
 
 void TFormRoentgen1::FormClose()
@@ -195,26 +156,22 @@ void TFormRoentgen1::FormClose()
 void TFormRoentgen1::PaintBoxHauptPaint()
 {
     lk::Canvas& c = PaintBoxHaupt.Canvas;
-    c.Pen.Mode = lk::pmCopy;
-    c.Pen.Style = lk::psSolid;
 
     // Glass bulb, the tube painted over its middle, then the tube's walls.
-    c.Brush.Style = lk::bsSolid;
-    c.Brush.Color = clGlass;
-    c.Pen.Color = lk::clBlack;
-    c.Pen.Width = 3;
+    c.Pen = {lk::clBlack, 3};
+    c.Brush = {clGlass};
     c.Ellipse(sx(50), sy(150), sx(250), sy(350));
     c.Pen.Color = clGlass;
     c.Rectangle(sx(100), sy(50), sx(200), sy(450));
     c.Pen.Color = lk::clBlack;
-    DrawLines(*this, c, kTubeWalls);
+    lk::Lines(c, kTubeWalls, lk::ScalingOf(*this));
 
     // The filament coil (cathode) with its leads and terminals.
     c.Pen.Color = lk::clRed;
     c.Pen.Width = 1;
     for (int x = 120; x <= 170; x += 10)
         c.Ellipse(sx(x), sy(400), sx(x + 10), sy(430));
-    DrawLines(*this, c, kFilamentLeads);
+    lk::Lines(c, kFilamentLeads, lk::ScalingOf(*this));
     c.Ellipse(sx(110), sy(480), sx(120), sy(490));
     c.Ellipse(sx(180), sy(480), sx(190), sy(490));
 
@@ -222,7 +179,7 @@ void TFormRoentgen1::PaintBoxHauptPaint()
     c.Brush.Color = clAnode;
     c.Pen.Color = lk::clBlue;
     c.Pen.Width = 2;
-    c.Polygon(Scaled(*this, kAnodeFace));
+    c.Polygon(lk::Scaled(kAnodeFace, lk::ScalingOf(*this)));
     c.Brush.Color = clAnodeStem;
     c.Rectangle(sx(120), sy(70), sx(180), sy(180));
     c.Rectangle(sx(100), sy(50), sx(200), sy(70));
@@ -233,27 +190,22 @@ void TFormRoentgen1::PaintBoxHauptPaint()
     c.Brush.Color = lk::clSilver;
     c.Rectangle(sx(400), sy(70), sx(600), sy(400));
     c.Brush.Color = lk::clWhite;
-    c.Polygon(Scaled(*this, kCavity));
+    c.Polygon(lk::Scaled(kCavity, lk::ScalingOf(*this)));
 
     // Labels.
     c.Font.Color = lk::clBlack;
     c.Font.Height = sy(14);
-    for (const Text& t : kSceneLabels)
-        c.TextOut(sx(t.x), sy(t.y), t.text);
+    lk::Texts(c, kSceneLabels, lk::ScalingOf(*this));
 }
 
 // The film diagram's sheet and axes; the profile appears once the quanta are through.
 void TFormRoentgen1::PaintBoxSchwarzPaint()
 {
     lk::Canvas& c = PaintBoxSchwarz.Canvas;
-    c.Brush.Style = lk::bsSolid;
-    c.Brush.Color = lk::clWhite;
-    c.Pen.Color = lk::clBlack;
-    c.Pen.Width = 1;
-    c.Pen.Style = lk::psSolid;
-    c.Pen.Mode = lk::pmCopy;
+    c.Brush = {lk::clWhite};
+    c.Pen = {lk::clBlack, 1};
     c.Rectangle(0, sy(80), PaintBoxSchwarz.Width(), PaintBoxSchwarz.Height());
-    DrawLines(*this, c, kFilmAxes);
+    lk::Lines(c, kFilmAxes, lk::ScalingOf(*this));
     c.Font.Color = lk::clBlack;
     c.Font.Height = sy(14);
     c.TextOut(sx(40), sy(330), "Schwärzung");
@@ -263,9 +215,7 @@ void TFormRoentgen1::PaintBoxSchwarzPaint()
 void TFormRoentgen1::Start1Click()
 {
     TimerKathode1.SetEnabled(true);
-    DotR = sx(3);
-    SetWaveStart(*this, ElecA);
-    SetWaveStart(*this, ElecB);
+    StartWaves();
 }
 
 void TFormRoentgen1::Stopp1Click()
@@ -284,27 +234,27 @@ void TFormRoentgen1::TimerKathode1Timer()
     lk::Canvas& c = PaintBoxHaupt.Canvas;
 
     // Rising towards the anode.
-    if (ElecA.Y[0] > sy(220)) {
+    if (Step.ElecA.Y[0] > sy(220)) {
         c.Brush.Style = lk::bsClear;
         c.Font.Color = lk::clRed;
         c.Font.Height = sy(24);
         c.TextOut(sx(210), sy(350), " Elektronen ");
-        MoveDots(c, ElecA, lk::clRed, kElectronStepX, kElectronStepY);
+        MoveDots(c, Step.ElecA, Step.DotR, lk::clRed, kElectronStepX, kElectronStepY);
     }
 
     // At the anode: quanta released, the wave starts again at the cathode
     // (its last dots stay, under the first quanta).
-    if (ElecA.Y[0] <= sy(220)) {
-        ReleaseQuanta(ElecA, QuantA);
+    if (Step.ElecA.Y[0] <= sy(220)) {
+        ReleaseQuanta(Step.ElecA, Step.QuantA);
         TimerRoentgen1.SetEnabled(true);
-        SetWaveStart(*this, ElecA);
+        SetWaveStart(*this, Step.ElecA);
     }
 
     // A little more than a third of the way up: wave B follows.
-    if (sy(290) < ElecA.Y[0] && ElecA.Y[0] < sy(300))
+    if (sy(290) < Step.ElecA.Y[0] && Step.ElecA.Y[0] < sy(300))
         TimerKathode2.SetEnabled(true);
 
-    if (sy(360) < ElecA.Y[0] && ElecA.Y[0] < sy(370))
+    if (sy(360) < Step.ElecA.Y[0] && Step.ElecA.Y[0] < sy(370))
         WipeStartArea(*this, c);
 }
 
@@ -313,16 +263,16 @@ void TFormRoentgen1::TimerKathode2Timer()
 {
     lk::Canvas& c = PaintBoxHaupt.Canvas;
 
-    if (ElecB.Y[0] > sy(220))
-        MoveDots(c, ElecB, lk::clRed, kElectronStepX, kElectronStepY);
+    if (Step.ElecB.Y[0] > sy(220))
+        MoveDots(c, Step.ElecB, Step.DotR, lk::clRed, kElectronStepX, kElectronStepY);
 
-    if (ElecB.Y[0] <= sy(220)) {
-        ReleaseQuanta(ElecB, QuantB);
+    if (Step.ElecB.Y[0] <= sy(220)) {
+        ReleaseQuanta(Step.ElecB, Step.QuantB);
         TimerRoentgen2.SetEnabled(true);
-        SetWaveStart(*this, ElecB);
+        SetWaveStart(*this, Step.ElecB);
     }
 
-    if (sy(360) < ElecB.Y[0] && ElecB.Y[0] < sy(370))
+    if (sy(360) < Step.ElecB.Y[0] && Step.ElecB.Y[0] < sy(370))
         WipeStartArea(*this, c);
 }
 
@@ -331,29 +281,27 @@ void TFormRoentgen1::TimerKathode2Timer()
 // drawn again at every further tick.
 void TFormRoentgen1::TimerRoentgen1Timer()
 {
-    if (QuantA.X[0] < sx(650)) {
+    if (Step.QuantA.X[0] < sx(650)) {
         lk::Canvas& c = PaintBoxHaupt.Canvas;
         c.Brush.Style = lk::bsClear;
         c.Font.Color = lk::clBlue;
         c.Font.Height = sy(24);
         c.TextOut(sx(240), sy(120), " Röntgenstrahlen ");
-        MoveDots(c, QuantA, lk::clBlue, kQuantAStepX, kQuantAStepY);
+        MoveDots(c, Step.QuantA, Step.DotR, lk::clBlue, kQuantAStepX, kQuantAStepY);
     }
 
-    if (QuantA.X[0] >= sx(600)) {
+    if (Step.QuantA.X[0] >= sx(600)) {
         lk::Canvas& film = PaintBoxSchwarz.Canvas;
-        film.Pen.Color = lk::clBlack;
-        film.Pen.Width = 2;
-        film.Pen.Mode = lk::pmCopy;
-        film.Polyline(Scaled(*this, kBlackeningProfile));
+        film.Pen = {lk::clBlack, 2};
+        film.Polyline(lk::Scaled(kBlackeningProfile, lk::ScalingOf(*this)));
     }
 }
 
 // The quanta of wave B; they stop once beyond the workpiece.
 void TFormRoentgen1::TimerRoentgen2Timer()
 {
-    if (QuantB.X[0] < sx(650))
-        MoveDots(PaintBoxHaupt.Canvas, QuantB, lk::clBlue, kQuantBStepX, kQuantBStepY);
+    if (Step.QuantB.X[0] < sx(650))
+        MoveDots(PaintBoxHaupt.Canvas, Step.QuantB, Step.DotR, lk::clBlue, kQuantBStepX, kQuantBStepY);
 }
 
 } // namespace ndt

@@ -14,6 +14,8 @@
 // and the same on every screen.
 #pragma once
 
+#include "lessonwindow.h"
+
 #include "lessonkit/lessonkit.h"
 
 #include <array>
@@ -21,12 +23,10 @@
 
 namespace ndt {
 
-class TFormRoentgen1 : public lk::Form {
+class TFormRoentgen1 : public lk::LessonWindow {
 public:
     TFormRoentgen1();
 
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
     lk::MenuItem Start1{this, "Start1", "&Start"};
     lk::MenuItem Stopp1{this, "Stopp1", "S&topp"};
     lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
@@ -35,24 +35,25 @@ public:
     lk::Timer TimerKathode2{this, "TimerKathode2", 1};
     lk::Timer TimerRoentgen1{this, "TimerRoentgen1", 1};
     lk::Timer TimerRoentgen2{this, "TimerRoentgen2", 1};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
 
     // A set of n moving dots (pixels).
     template <std::size_t N>
     struct Dots {
-        std::array<int, N> X;
-        std::array<int, N> Y;
+        std::array<int, N> X{};
+        std::array<int, N> Y{};
     };
-    // The animation's step state, as the ticks see it.
+    // The animation's step state, as the ticks see it; all 0 until the
+    // creation handler scales the start values.
     struct Steps {
-        int DotR;             // radius of every dot
-        Dots<6> ElecA, ElecB; // the two electron waves
+        int DotR = 0;           // radius of every dot
+        Dots<6> ElecA, ElecB;   // the two electron waves
         Dots<9> QuantA, QuantB; // the quanta each wave released at the anode
     };
-    static Steps StepState();
+    Steps Step;
 
 private:
-    void FormCreate();
+    void FormCreate() override;
+    void StartWaves();
     void FormClose();
     void PaintBoxHauptPaint();
     void PaintBoxSchwarzPaint();

@@ -2,30 +2,18 @@
 // how they arise and how flaws show on the film.
 #pragma once
 
-#include "textpage.h"
-
-#include "lessonkit/lessonkit.h"
+#include "textpagewindow.h"
 
 #include <span>
 
 namespace ndt {
 
-class TFormRoentgen2 : public lk::Form {
+class TFormRoentgen2 : public TextPageWindow {
 public:
     TFormRoentgen2();
 
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-    // The explanation: design x of every line, and the lines with their design tops.
-    static constexpr int kTextLeft = 20;
-    static std::span<const TextLine> Lines();
-
-private:
-    void FormCreate();
-    void PaintBoxHauptPaint();
+    // The explanation, every line at its design left and top.
+    static std::span<const lk::PlacedText> Lines();
 };
 
 } // namespace ndt

@@ -7,9 +7,6 @@ namespace {
 using lk::div;
 using lk::Round;
 
-// The chart as laid out when the window was created (the screen is read once).
-TFormRoentgenA::Chart Layout{};
-
 constexpr const char* kFace = "MS Sans Serif";
 
 // Exponents of the decade labels "10^e m", left to right.
@@ -27,20 +24,19 @@ constexpr std::uint32_t kSpectrum[51] = {
 };
 
 // The heading, one line every 25 design units.
-struct HeadingLine {
-    int top;
-    const char* text;
-};
-constexpr HeadingLine kHeading[] = {
-    {20, "Wellenlängenbereiche für elektromagnetische Strahlung die in der"},
-    {45, "Röntgenprüfung, in der Strukturanalyse (Röntgenbeugung) und in der"},
-    {70, "Elementanalyse (Röntgenspektralanalyse) genutzt werden."},
+constexpr lk::PlacedText kHeading[] = {
+    {20, 20, "Wellenlängenbereiche für elektromagnetische Strahlung die in der"},
+    {20, 45, "Röntgenprüfung, in der Strukturanalyse (Röntgenbeugung) und in der"},
+    {20, 70, "Elementanalyse (Röntgenspektralanalyse) genutzt werden."},
 };
 
-void VerticalLine(lk::Canvas& c, int x, int yFrom, int yTo)
+void VerticalLine(lk::Canvas& c, int x, int yFrom, int yTo) { lk::Line(c, x, yFrom, x, yTo); }
+
+// The window takes the whole screen, whatever its size.
+lk::Frame WholeScreen(lk::Frame frame)
 {
-    c.MoveTo(x, yFrom);
-    c.LineTo(x, yTo);
+    frame.Sizing = lk::Sizing::UncappedFullScreen;
+    return frame;
 }
 
 } // namespace
@@ -60,21 +56,15 @@ TFormRoentgenA::Chart TFormRoentgenA::ChartFor(int W, int H)
     return k;
 }
 
-TFormRoentgenA::Chart TFormRoentgenA::CurrentChart() { return Layout; }
-
-TFormRoentgenA::TFormRoentgenA() : lk::Form("TFormRoentgenA")
+TFormRoentgenA::TFormRoentgenA()
+    : LessonWindow("TFormRoentgenA",
+                   WholeScreen(Lesson("Wellenlängenbereiche die in der Röntgenprüfung und Analyse genutzt werden")))
 {
-    Layout = Chart{};
-    OnCreate = [this] { FormCreate(); };
     PaintBoxHaupt.OnPaint = [this] { PaintBoxHauptPaint(); };
 }
 
 void TFormRoentgenA::FormCreate()
 {
-    SetCaption("Wellenlängenbereiche die in der Röntgenprüfung und Analyse genutzt werden");
-    SetColor(lk::hex(0x00AA00));
-    SizeUncappedFullScreen();
-    SetBorder(lk::fbToolWindow);
     PaintBoxHaupt.SetBounds(5, 5, sx(780), sy(500));
     PaintBoxHaupt.SetFont(lk::Font{kFace, 13, false, lk::clBlack});
     Layout = ChartFor(lk::Screen::Width(), lk::Screen::Height());
@@ -87,14 +77,10 @@ void TFormRoentgenA::PaintBoxHauptPaint()
     const int W = k.W, H = k.H;
     const auto& x = k.Decade; // x[0] is the first decade (10^-6 m)
     const int markerTop = k.CY - Round(H / 6.0);
-    c.Pen.Width = 1;
-    c.Pen.Style = lk::psSolid;
-    c.Pen.Mode = lk::pmCopy;
 
     // The chart's panel.
-    c.Brush.Style = lk::bsSolid;
-    c.Brush.Color = lk::hex(0xC1FFC1);
-    c.Pen.Color = lk::hex(0x010000);
+    c.Pen = {lk::hex(0x010000), 1};
+    c.Brush = {kSheetGreen};
     c.Rectangle(sx(10), sy(10), PaintBoxHaupt.Width() - sx(10), PaintBoxHaupt.Height() - sy(20));
 
     // The white axis field.
@@ -136,8 +122,7 @@ void TFormRoentgenA::PaintBoxHauptPaint()
     // Gamma rays: a purple bar.
     c.Font.Color = lk::hex(0x800080);
     c.TextOut(x[3], Round(k.CY - H / 10.0), "GAMMA-Strahlen");
-    c.Brush.Style = lk::bsSolid;
-    c.Brush.Color = lk::hex(0x800080);
+    c.Brush = {lk::hex(0x800080)};
     c.Rectangle(x[3] + 33, k.CY - Round(H / 20.0), x[5] + 60, k.CY - Round(H / 40.0));
 
     // X-rays: a red bar below the field.
@@ -160,8 +145,7 @@ void TFormRoentgenA::PaintBoxHauptPaint()
     // The heading.
     c.Font.Color = lk::hex(0x010000);
     c.Font.Height = sy(18);
-    for (const HeadingLine& line : kHeading)
-        c.TextOut(sx(20), sy(line.top), line.text);
+    lk::Texts(c, kHeading, lk::ScalingOf(*this));
 }
 
 } // namespace ndt

@@ -11,20 +11,19 @@
 // scale factors.
 #pragma once
 
+#include "lessonwindow.h"
+
 #include "lessonkit/lessonkit.h"
 
 #include <array>
 
 namespace ndt {
 
-class TFormRoentgenA : public lk::Form {
+class TFormRoentgenA : public lk::LessonWindow {
 public:
     TFormRoentgenA();
 
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
     lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
 
     // Chart geometry in paint-box pixels for a W x H screen.
     struct Chart {
@@ -35,11 +34,12 @@ public:
         int X0;                     // x of the red end of the visible band
     };
     static Chart ChartFor(int W, int H);
-    // The geometry the window computed when it was created.
-    static Chart CurrentChart();
+    // The geometry the window computed when it was created (the screen is
+    // read once); all 0 before.
+    Chart Layout{};
 
 private:
-    void FormCreate();
+    void FormCreate() override;
     void PaintBoxHauptPaint();
 };
 

@@ -41,19 +41,6 @@ public:
 private:
     void FormCreate();
     void FormPaint();
-    void Einleitung1Click();
-    void Allgemeines1Click();
-    void Wellenlngenbereiche1Click();
-    void Durchstrahlungschematisch1Click();
-    void Allgemeines2Click();
-    void ImpulsEchoVerfahrenOhneFehler1Click();
-    void ImpulsEchoVerfahrenOhneFehler2Click();
-    void AbfahreneinerPrfplatte1Click();
-    void Allgemeines3Click();
-    void Durchfhrung1Click();
-    void Allgemeines4Click();
-    void Durchfhrung2Click();
-    void Info1Click();
 };
 
 } // namespace ndt

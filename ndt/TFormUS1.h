@@ -5,40 +5,21 @@
 // whose distance on the time base measures the workpiece thickness.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
-
-#include <array>
+#include "pulseecho.h"
 
 namespace ndt {
 
-class TFormUS1 : public lk::Form {
+class TFormUS1 : public PulseEchoWindow {
 public:
     TFormUS1();
 
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::MenuItem NeuerImpuls1{this, "NeuerImpuls1", "&Impuls"};
-    lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
-    lk::Timer TimerImpuls{this, "TimerImpuls", 50};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-    // The animation's step state (pixels), as the ticks see it.
-    struct Steps {
-        int DotRadius;
-        std::array<int, 9> RowY; // the nine dot rows of the sound beam
-        int PulseX;              // outgoing pulse
-        int EchoX;               // back-wall echo
-        int TraceLength;         // time base drawn so far
-    };
-    static Steps StepState();
+    // The animation's step state: the whole beam goes to the back wall.
+    using Steps = PulseSteps;
+    Steps Step;
 
 private:
-    void FormCreate();
-    void FormActivate();
-    void FormClose();
-    void PaintBoxHauptPaint();
-    void NeuerImpuls1Click();
-    void TimerImpulsTimer();
+    void StartRun() override;
+    void Tick() override;
 };
 
 } // namespace ndt

@@ -5,42 +5,26 @@
 // back-wall echo, so its position on the time base measures the flaw depth.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
-
-#include <array>
+#include "pulseecho.h"
 
 namespace ndt {
 
-class TFormUS2 : public lk::Form {
+class TFormUS2 : public PulseEchoWindow {
 public:
     TFormUS2();
 
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::MenuItem NeuerImpuls1{this, "NeuerImpuls1", "&Impuls"};
-    lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
-    lk::Timer TimerImpuls{this, "TimerImpuls", 50};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-    // The animation's step state (pixels), as the ticks see it.
-    struct Steps {
-        int DotRadius;
-        std::array<int, 9> RowY; // the nine dot rows; 3..5 hit the flaw
-        int PulseX;              // outgoing pulse, outer rows
-        int EchoX;               // back-wall echo, outer rows
-        int FlawPulseX;          // outgoing pulse, middle rows
-        int FlawEchoX;           // flaw echo, middle rows
-        int TraceLength;         // time base drawn so far
+    // The animation's step state: PulseX and EchoX are the outer rows (RowY
+    // 0..2 and 6..8), the middle rows 3..5 hit the flaw.
+    struct Steps : PulseSteps {
+        int FlawPulseX = 0; // outgoing pulse, middle rows
+        int FlawEchoX = 0;  // flaw echo, middle rows
     };
-    static Steps StepState();
+    Steps Step;
 
 private:
-    void FormCreate();
-    void FormActivate();
-    void FormClose();
-    void PaintBoxHauptPaint();
-    void NeuerImpuls1Click();
-    void TimerImpulsTimer();
+    void StartRun() override;
+    void PaintOverScene(lk::Canvas& c) override;
+    void Tick() override;
 };
 
 } // namespace ndt

@@ -1,12 +1,13 @@
 #include "TFormUS3.h"
 
+#include "pulseecho.h"
+
 #include <array>
 
 namespace ndt {
 
 namespace {
 
-constexpr lk::Color clLessonWindow = lk::hex(0x00AA00);
 constexpr lk::Color clPlate = lk::clGray;  // the plate and the screen
 constexpr lk::Color clFlaw = lk::clSilver;
 constexpr lk::Color clTrace = lk::clLime;
@@ -44,9 +45,8 @@ constexpr lk::Point kTrace[] = {
     {435, 300}, {447, 300}, {449, 165}, {451, 300}, {640, 300}, {642, 165}, {644, 300}, {670, 300},
 };
 
-// Whether the probe follows the pointer: set by "&Start", cleared by "&Beenden".
-// Nothing resets it on closing, so it carries over to the next opening.
-bool ScanOn = false;
+// The oscilloscope screen, beside the plate.
+constexpr lk::Point kScreenCorner{426, 70};
 
 bool PointerOnFlaw(const lk::Form& f, const Flaw& flaw, int x, int y)
 {
@@ -55,13 +55,8 @@ bool PointerOnFlaw(const lk::Form& f, const Flaw& flaw, int x, int y)
 
 } // namespace
 
-TFormUS3::State TFormUS3::ScanState() { return {ScanOn}; }
-
-TFormUS3::TFormUS3() : lk::Form("TFormUS3")
+TFormUS3::TFormUS3() : LessonWindow("TFormUS3", Lesson("Abfahren eines Werkstückes mit einem Ultraschallprüfkopf"))
 {
-    ScanOn = false; // program start
-
-    OnCreate = [this] { FormCreate(); };
     PaintBoxProbe.OnPaint = [this] { PaintBoxProbePaint(); };
     PaintBoxHaupt.OnMouseMove = [this](int x, int y) { PaintBoxHauptMouseMove(x, y); };
     Start1.OnClick = [this] { Start1Click(); };
@@ -70,10 +65,6 @@ TFormUS3::TFormUS3() : lk::Form("TFormUS3")
 
 void TFormUS3::FormCreate()
 {
-    SetCaption("Abfahren eines Werkstückes mit einem Ultraschallprüfkopf");
-    SetColor(clLessonWindow);
-    SizeCappedFullScreen();
-    SetBorder(lk::fbToolWindow);
     PaintBoxProbe.SetFont(lk::Font{"MS Sans Serif", 24, false, lk::clBlack});
     PaintBoxProbe.SetBounds(sx(20), sy(10), sx(750), sy(502));
     PaintBoxHaupt.SetBounds(sx(20), sy(10), sx(750), sy(502));
@@ -89,11 +80,8 @@ void TFormUS3::PaintBoxProbePaint()
     lk::Canvas& c = PaintBoxProbe.Canvas;
 
     // White sheet over the whole box, and the plate on it.
-    c.Pen.Color = lk::clBlack;
-    c.Pen.Width = 3;
-    c.Pen.Mode = lk::pmCopy;
-    c.Brush.Color = lk::clWhite;
-    c.Brush.Style = lk::bsSolid;
+    c.Pen = {lk::clBlack, 3};
+    c.Brush = {lk::clWhite};
     c.Rectangle(0, 0, PaintBoxProbe.Width(), PaintBoxProbe.Height());
     c.Brush.Color = clPlate;
     c.Rectangle(sx(30), sy(50), sx(400), sy(400));
@@ -104,34 +92,20 @@ void TFormUS3::PaintBoxProbePaint()
     c.TextOut(sx(60), sy(410), "Fehlerbehaftetes Werkstück");
     c.TextOut(sx(460), sy(330), " Oszillographenschirm ");
 
-    // The oscilloscope screen with its wide bezel and grid.
-    c.Pen.Width = sx(15);
-    c.Rectangle(sx(426), sy(70), sx(680), sy(320));
-    c.Pen.Width = sx(1);
-    for (int x = 450; x <= 650; x += 20) {
-        c.MoveTo(sx(x), sy(70));
-        c.LineTo(sx(x), sy(320));
-    }
-    for (int y = 100; y <= 300; y += 20) {
-        c.MoveTo(sx(430), sy(y));
-        c.LineTo(sx(670), sy(y));
-    }
+    // The oscilloscope screen with its wide bezel and grid, in the plate's grey.
+    pulseecho::DrawOscilloscope(*this, c, kScreenCorner);
 
     // The flaws inside the plate.
     c.Brush.Color = clFlaw;
-    for (const Flaw& flaw : kFlaws) {
-        std::array<lk::Point, 8> outline;
-        for (size_t i = 0; i < outline.size(); ++i)
-            outline[i] = {sx(flaw.outline[i].x), sy(flaw.outline[i].y)};
-        c.Polygon(outline);
-    }
+    for (const Flaw& flaw : kFlaws)
+        c.Polygon(lk::Scaled(flaw.outline, lk::ScalingOf(*this)));
 }
 
 // The probe follows the pointer over the plate; the screen shows the echoes
 // of the place it stands on.
 void TFormUS3::PaintBoxHauptMouseMove(int x, int y)
 {
-    if (!ScanOn || !(sx(30) < x && x < sx(400) && sy(50) < y && y < sy(400)))
+    if (!Step.ScanOn || !(sx(30) < x && x < sx(400) && sy(50) < y && y < sy(400)))
         return;
 
     // The pointer is measured in the box but the shape is placed in the
@@ -152,10 +126,7 @@ void TFormUS3::PaintBoxHauptMouseMove(int x, int y)
     // Transmitted pulse and the full back-wall echo.
     c.Pen.Color = clTrace;
     c.Pen.Width = 3;
-    std::array<lk::Point, std::size(kTrace)> trace;
-    for (size_t i = 0; i < trace.size(); ++i)
-        trace[i] = {sx(kTrace[i].x), sy(kTrace[i].y)};
-    c.Polyline(trace);
+    c.Polyline(lk::Scaled(kTrace, lk::ScalingOf(*this)));
 
     // The echo of the flaw under the probe; all others in the screen colour,
     // which wipes an echo left by an earlier position.
@@ -169,8 +140,7 @@ void TFormUS3::PaintBoxHauptMouseMove(int x, int y)
 
     // Over a flaw the back-wall echo shows lower: its tip is wiped.
     c.Pen.Color = onFlaw ? clPlate : clTrace;
-    c.MoveTo(sx(642), sy(165));
-    c.LineTo(sx(642), sy(185));
+    lk::Line(c, sx(642), sy(165), sx(642), sy(185));
 
     c.Pen.Color = lk::clBlack;
 }
@@ -178,13 +148,13 @@ void TFormUS3::PaintBoxHauptMouseMove(int x, int y)
 void TFormUS3::Start1Click()
 {
     Shape1.SetVisible(true);
-    ScanOn = true;
+    Step.ScanOn = true;
 }
 
 void TFormUS3::Beenden1Click()
 {
     Shape1.SetVisible(false);
-    ScanOn = false;
+    Step.ScanOn = false;
     Repaint(); // the echoes vanish
 }
 

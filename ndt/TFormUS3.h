@@ -8,16 +8,16 @@
 // mouse moves.
 #pragma once
 
+#include "lessonwindow.h"
+
 #include "lessonkit/lessonkit.h"
 
 namespace ndt {
 
-class TFormUS3 : public lk::Form {
+class TFormUS3 : public lk::LessonWindow {
 public:
     TFormUS3();
 
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
     lk::MenuItem Start1{this, "Start1", "&Start"};
     lk::MenuItem Beenden1{this, "Beenden1", "&Beenden"};
     // Plate, flaws and screen are drawn on PaintBoxProbe; the transparent
@@ -25,16 +25,17 @@ public:
     lk::PaintBox PaintBoxProbe{this, "PaintBoxProbe"};
     lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
     lk::Shape Shape1{this, "Shape1", lk::stCircle}; // the probe
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
 
-    // Whether the probe follows the pointer (between "&Start" and "&Beenden").
-    struct State {
-        bool ScanOn;
+    // Whether the probe follows the pointer: set by "&Start", cleared by
+    // "&Beenden". Nothing resets it on closing, so it carries over to the next
+    // opening.
+    struct Steps {
+        bool ScanOn = false;
     };
-    static State ScanState();
+    Steps Step;
 
 private:
-    void FormCreate();
+    void FormCreate() override;
     void PaintBoxProbePaint();
     void PaintBoxHauptMouseMove(int x, int y);
     void Start1Click();

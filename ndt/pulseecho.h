@@ -1,5 +1,5 @@
-// Drawing pieces shared by the two pulse-echo lessons (TFormUS1: sound
-// workpiece, TFormUS2: workpiece with a flaw).
+// The pulse-echo lessons (TFormUS1: sound workpiece, TFormUS2: workpiece with
+// a flaw): one design, PulseEchoWindow, and the drawing pieces of its scene.
 //
 // The scene is a cross-section of a workpiece with an ultrasonic probe on its
 // left face and an oscilloscope screen on the right. The probe sends a sound
@@ -15,14 +15,18 @@
 // tick on every screen.
 #pragma once
 
+#include "lessonwindow.h"
+
 #include "lessonkit/lessonkit.h"
 
+#include <array>
 #include <span>
 #include <string>
 
-namespace ndt::pulseecho {
+namespace ndt {
 
-inline constexpr lk::Color clLessonWindow = lk::hex(0xAAFF7F);
+namespace pulseecho {
+
 inline constexpr lk::Color clWorkpiece = lk::clSilver;
 inline constexpr lk::Color clProbe = lk::clTeal;
 inline constexpr lk::Color clProbeHousing = lk::hex(0x00BBBB);
@@ -32,14 +36,6 @@ inline constexpr lk::Color clTrace = lk::hex(0x80FF80);
 inline constexpr lk::Color clFlaw = lk::hex(0x1B1D1B);
 
 inline constexpr const char* kFontFace = "MS Sans Serif";
-
-// A straight line in design units.
-struct Line {
-    int x1, y1, x2, y2;
-};
-
-// Draws each line with the canvas's current pen (move to, line to).
-void DrawLines(const lk::Form& f, lk::Canvas& c, std::span<const Line> lines);
 
 // x of a point on the screen's trace: design x plus the time base drawn so far
 // (in pixels, unscaled).
@@ -51,7 +47,13 @@ int TraceX(const lk::Form& f, double designX, int traceLength);
 // the height of the two headings (title and " Oszillographenschirm ").
 void DrawStaticScene(const lk::Form& f, lk::Canvas& c, const std::string& title, int headingHeight);
 
-// The workpiece: silver, black outline of width sx(1), pen mode copy.
+// An oscilloscope screen with its top-left corner at `corner` (design units):
+// 254 x 250, in the brush colour, with a wide black bezel (pen width sx(15))
+// and a black grid of 20-unit squares (pen width sx(1)). The plate scan has
+// one too.
+void DrawOscilloscope(const lk::Form& f, lk::Canvas& c, lk::Point corner);
+
+// The workpiece: silver, black outline of width sx(1).
 void DrawWorkpiece(const lk::Form& f, lk::Canvas& c);
 // "Werkstückdicke" above the workpiece (current font) and, in black, its
 // dimension line with arrowheads at both ends.
@@ -59,6 +61,12 @@ void DrawThicknessDimension(const lk::Form& f, lk::Canvas& c);
 // The thickness as measured on the screen (current pen): a bar from the
 // transmitted signal to the back-wall echo with end marks.
 void DrawScreenThickness(const lk::Form& f, lk::Canvas& c);
+// A dimension line on the workpiece from x1 to x2 at height y, with
+// arrowheads at both ends (current pen).
+void DrawDimension(const lk::Form& f, lk::Canvas& c, int x1, int x2, int y);
+// A distance measured on the screen (current pen): a bar from x1 to x2 at
+// height y with end marks.
+void DrawScreenBar(const lk::Form& f, lk::Canvas& c, int x1, int x2, int y);
 
 // ---- increments drawn by the ticks --------------------------------------
 
@@ -83,4 +91,67 @@ void DrawEchoPeak(const lk::Form& f, lk::Canvas& c, int t);
 // The flaw: a dark ellipse in the middle of the workpiece, pen width sx(1).
 void DrawFlaw(const lk::Form& f, lk::Canvas& c);
 
-} // namespace ndt::pulseecho
+} // namespace pulseecho
+
+// The step state both windows share (pixels), as the ticks see it; before the
+// first activation everything is 0.
+struct PulseSteps {
+    int DotRadius = 0;
+    std::array<int, 9> RowY{}; // the nine dot rows of the sound beam
+    int PulseX = 0;            // outgoing pulse
+    int EchoX = 0;             // back-wall echo
+    int TraceLength = 0;       // time base drawn so far
+};
+
+// What tells the two windows apart, besides their flaw.
+struct PulseEchoScene {
+    const char* caption;
+    const char* title;   // the heading written over the scene
+    int headingHeight;   // of the title and the screen's label, design units
+    int boxWidth;        // of the paint box, design units
+};
+
+// A pulse-echo window: "&Impuls" wipes the previous run, sets the start
+// values and starts the 50 ms ticks; every activation and closing sets the
+// start values too.
+class PulseEchoWindow : public lk::LessonWindow {
+public:
+    lk::MenuItem NeuerImpuls1{this, "NeuerImpuls1", "&Impuls"};
+    lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
+    lk::Timer TimerImpuls{this, "TimerImpuls", 50};
+
+protected:
+    PulseEchoWindow(const char* className, const PulseEchoScene& scene);
+
+    // The step state to its start values.
+    virtual void StartRun() = 0;
+    // What the window draws over the static scene.
+    virtual void PaintOverScene(lk::Canvas&) {}
+    // One tick of the animation.
+    virtual void Tick() = 0;
+
+    // The shared start values, scaled to the window.
+    PulseSteps StartValues() const;
+
+    // The pieces of a tick both windows run, each with its own check.
+    // The pulse on `rows` travels to the back wall.
+    void SendStep(PulseSteps& s, std::span<const int> rows);
+    // The pulse has just left the probe (three ticks): transmitted signal.
+    void TransmitStep(const PulseSteps& s);
+    // The echo on `rows` moves back one step (no check, no label).
+    void EchoStep(PulseSteps& s, std::span<const int> rows);
+    // The back-wall echo has reached the probe: probe repainted and echo peak.
+    void ReceiveEcho(const PulseSteps& s);
+    // The run is over: "&Impuls" again, ticks stopped.
+    void EndRun();
+
+private:
+    void FormCreate() override;
+    void FormClose();
+    void PaintBoxHauptPaint();
+    void NeuerImpuls1Click();
+
+    PulseEchoScene scene_;
+};
+
+} // namespace ndt

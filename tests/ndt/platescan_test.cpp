@@ -16,6 +16,9 @@ namespace {
 
 using lk::test::Harness;
 
+// Whether the probe follows the pointer.
+bool scanOn() { return lk::Application::Current()->Get<ndt::TFormUS3>().Step.ScanOn; }
+
 constexpr std::uint32_t kWindow = 0x00AA00;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kGray = 0x808080;
@@ -140,7 +143,7 @@ TEST(PlateScanWindow, LayoutMenuAndStaticScene)
         EXPECT_EQ(menu, (std::vector<std::string>{"Ende1 &Ende", "ESC1 ESC (hidden)", "Start1 &Start",
                                                   "Beenden1 &Beenden"}));
         EXPECT_EQ(f.StatusBarHilfe.SimpleText(), "ESC = Abbruch");
-        EXPECT_FALSE(ndt::TFormUS3::ScanState().ScanOn);
+        EXPECT_FALSE(scanOn());
 
         EXPECT_EQ(h.pixel(box.left - 5, 300), kWindow);
         EXPECT_EQ(h.pixel(box.right + 5, 300), kWindow);
@@ -164,7 +167,7 @@ TEST(PlateScan, FlawOneLightsItsEchoAndLowersTheBackWallEcho)
         Harness h(ndt::CreateWindows, s.w, s.h);
         ndt::TFormUS3& f = open(h);
         ASSERT_TRUE(h.choose("&Start"));
-        EXPECT_TRUE(ndt::TFormUS3::ScanState().ScanOn);
+        EXPECT_TRUE(scanOn());
 
         // Over sound material: pulse and full back-wall echo, no flaw echo.
         moveTo(h, f, 250, 250);
@@ -273,7 +276,7 @@ TEST(PlateScan, NothingHappensUnlessScanningOverThePlate)
         moveTo(h, f, 130, 127);
         EXPECT_EQ(litEcho(h, f), 0);
         ASSERT_TRUE(h.choose("&Beenden"));
-        EXPECT_FALSE(ndt::TFormUS3::ScanState().ScanOn);
+        EXPECT_FALSE(scanOn());
         EXPECT_FALSE(f.Shape1.Visible());
         EXPECT_TRUE(grab(h, f) == scene);
         const lk::Rect parked = f.Shape1.BoundsRect();
@@ -294,7 +297,7 @@ TEST(PlateScan, ScanningCarriesOverWhenTheWindowIsClosed)
     const lk::Rect probe = f.Shape1.BoundsRect();
     h.esc();
     EXPECT_EQ(h.top().ClassName(), "TFormStart");
-    EXPECT_TRUE(ndt::TFormUS3::ScanState().ScanOn);
+    EXPECT_TRUE(scanOn());
 
     // Reopened: the static scene again, the probe where it was, still scanning.
     open(h);
@@ -308,7 +311,7 @@ TEST(PlateScan, ScanningCarriesOverWhenTheWindowIsClosed)
     ASSERT_TRUE(h.choose("&Beenden"));
     h.esc();
     open(h);
-    EXPECT_FALSE(ndt::TFormUS3::ScanState().ScanOn);
+    EXPECT_FALSE(scanOn());
     EXPECT_FALSE(f.Shape1.Visible());
     moveTo(h, f, 130, 127);
     EXPECT_TRUE(grab(h, f) == scene);

@@ -19,6 +19,13 @@ namespace {
 
 using lk::test::Harness;
 
+// The scene a procedure window shows.
+template <typename T>
+int shownStage()
+{
+    return lk::Application::Current()->Get<T>().Step.Stage;
+}
+
 constexpr std::uint32_t kWindow = 0x77BC00;
 constexpr std::uint32_t kSheet = 0xC1FFC1;
 constexpr std::uint32_t kGray = 0x808080;
@@ -173,7 +180,7 @@ TEST(DyePenetrant, WindowAndEveryStageOnBothScreens)
             if (stage > 1) {
                 ASSERT_TRUE(h.choose(kPenetrantItems[stage - 2]));
             }
-            EXPECT_EQ(ndt::TFormFarbe2::Stage(), stage);
+            EXPECT_EQ(shownStage<ndt::TFormFarbe2>(), stage);
             expectStage<4>(h, f, stage, kPenetrantSpots, kPenetrantTexts);
         }
     }
@@ -205,7 +212,7 @@ TEST(DyePenetrant, StagesGoForwardOneByOneAndNeuZeichnenStartsAgain)
         if (s.item) {
             ASSERT_TRUE(h.choose(s.item));
         }
-        EXPECT_EQ(ndt::TFormFarbe2::Stage(), s.stage);
+        EXPECT_EQ(shownStage<ndt::TFormFarbe2>(), s.stage);
         EXPECT_EQ(penetrantItems(h), s.enabled);
         EXPECT_TRUE(h.item("&Neu Zeichnen")->Enabled());
         if (s.stage == 1) {
@@ -227,13 +234,13 @@ TEST(DyePenetrant, RepaintKeepsTheStageAndClosingStartsAgain)
     EXPECT_NE(developer, cleaned);
     h.repaint();
     EXPECT_EQ(grab(h), developer);
-    EXPECT_EQ(ndt::TFormFarbe2::Stage(), 3);
+    EXPECT_EQ(shownStage<ndt::TFormFarbe2>(), 3);
 
     // Closing in stage 4 resets stage and items at once.
     ASSERT_TRUE(h.choose(kPenetrantItems[2]));
     h.esc();
     EXPECT_EQ(h.top().ClassName(), "TFormStart");
-    EXPECT_EQ(ndt::TFormFarbe2::Stage(), 1);
+    EXPECT_EQ(shownStage<ndt::TFormFarbe2>(), 1);
 
     open(h, kPenetrantMenu, "TFormFarbe2");
     EXPECT_EQ(penetrantItems(h), (std::array{true, false, false}));
@@ -311,7 +318,7 @@ TEST(MagneticParticle, WindowAndEveryStageOnBothScreens)
             if (items[stage - 1]) {
                 ASSERT_TRUE(h.choose(items[stage - 1]));
             }
-            EXPECT_EQ(ndt::TFormMagnet2::Stage(), stage);
+            EXPECT_EQ(shownStage<ndt::TFormMagnet2>(), stage);
             expectStage<3>(h, f, stage, kMagnetSpots, kMagnetTexts);
         }
         for (const auto& [x, y] : label)
@@ -343,10 +350,10 @@ TEST(MagneticParticle, StagesAndItemsCarryOverToTheNextOpening)
     EXPECT_EQ(magnetItems(h), (std::array{true, false}));
 
     ASSERT_TRUE(h.choose("&Magnetisierung"));
-    EXPECT_EQ(ndt::TFormMagnet2::Stage(), 2);
+    EXPECT_EQ(shownStage<ndt::TFormMagnet2>(), 2);
     EXPECT_EQ(magnetItems(h), (std::array{false, true}));
     ASSERT_TRUE(h.choose("Auftragen des Magnetpulvers"));
-    EXPECT_EQ(ndt::TFormMagnet2::Stage(), 3);
+    EXPECT_EQ(shownStage<ndt::TFormMagnet2>(), 3);
     EXPECT_EQ(magnetItems(h), (std::array{false, false}));
     const auto powder = grab(h);
     h.repaint();
@@ -355,7 +362,7 @@ TEST(MagneticParticle, StagesAndItemsCarryOverToTheNextOpening)
     // No reset on closing: the lines of force are there again.
     h.esc();
     EXPECT_EQ(h.top().ClassName(), "TFormStart");
-    EXPECT_EQ(ndt::TFormMagnet2::Stage(), 3);
+    EXPECT_EQ(shownStage<ndt::TFormMagnet2>(), 3);
     open(h, kMagnetMenu, "TFormMagnet2");
     EXPECT_EQ(magnetItems(h), (std::array{false, false}));
     EXPECT_TRUE(h.item("&Neu Zeichnen")->Enabled());
@@ -363,7 +370,7 @@ TEST(MagneticParticle, StagesAndItemsCarryOverToTheNextOpening)
 
     // Only "&Neu Zeichnen" goes back, from any stage.
     ASSERT_TRUE(h.choose("&Neu Zeichnen"));
-    EXPECT_EQ(ndt::TFormMagnet2::Stage(), 1);
+    EXPECT_EQ(shownStage<ndt::TFormMagnet2>(), 1);
     EXPECT_EQ(magnetItems(h), (std::array{true, false}));
     EXPECT_EQ(grab(h), workpiece);
     ASSERT_TRUE(h.choose("&Magnetisierung"));

@@ -81,10 +81,10 @@ struct State {
 State state(const Lesson& l)
 {
     if (std::string(l.className) == "TFormUS1") {
-        const auto s = ndt::TFormUS1::StepState();
+        const auto& s = lk::Application::Current()->Get<ndt::TFormUS1>().Step;
         return {s.DotRadius, s.PulseX, s.EchoX, 0, 0, s.TraceLength, s.RowY};
     }
-    const auto s = ndt::TFormUS2::StepState();
+    const auto& s = lk::Application::Current()->Get<ndt::TFormUS2>().Step;
     return {s.DotRadius, s.PulseX, s.EchoX, s.FlawPulseX, s.FlawEchoX, s.TraceLength, s.RowY};
 }
 

@@ -28,7 +28,7 @@ lk::Form& open(Harness& h)
     return h.top();
 }
 
-TFormRoentgen1::Steps state() { return TFormRoentgen1::StepState(); }
+TFormRoentgen1::Steps state() { return lk::Application::Current()->Get<TFormRoentgen1>().Step; }
 
 std::uint32_t px(Harness& h, int x, int y) { return h.boxPixel("PaintBoxHaupt", x, y); }
 std::uint32_t film(Harness& h, int x, int y) { return h.boxPixel("PaintBoxSchwarz", x, y); }

@@ -159,7 +159,7 @@ struct Page {
     int left;                 // design x of the lines
     std::vector<int> tops;    // design tops of the lines
     const char* opening;      // how the first line begins
-    std::span<const ndt::TextLine> lines;
+    std::span<const lk::PlacedText> lines;
 };
 
 std::vector<Page> pages()
@@ -221,10 +221,12 @@ TEST(NdtTextPages, SheetTextLinesAndTheirPlaces)
             EXPECT_EQ(h.pixel(box.BoundsRect().right, box.Top() + 5), kNdtGreen);
             EXPECT_EQ(h.pixel(box.Left() + 5, box.BoundsRect().bottom), kNdtGreen);
 
-            // The lines: their tops and opening, an 18-unit font in the box's face.
+            // The lines: their left, tops and opening, an 18-unit font in the box's face.
             ASSERT_EQ(p.lines.size(), p.tops.size());
-            for (size_t i = 0; i < p.lines.size(); ++i)
-                EXPECT_EQ(p.lines[i].top, p.tops[i]) << "line " << i;
+            for (size_t i = 0; i < p.lines.size(); ++i) {
+                EXPECT_EQ(p.lines[i].x, p.left) << "line " << i;
+                EXPECT_EQ(p.lines[i].y, p.tops[i]) << "line " << i;
+            }
             EXPECT_EQ(std::string(p.lines[0].text), p.opening);
             lk::Canvas& c = box.Canvas;
             EXPECT_EQ(c.Font.Height, lk::Round(18 * scr.f));
@@ -237,7 +239,7 @@ TEST(NdtTextPages, SheetTextLinesAndTheirPlaces)
             const std::vector<bool> ink = inkRows(h, box);
             std::vector<bool> expected(ink.size(), false);
             for (const auto& line : p.lines) {
-                const int top = lk::Round(line.top * scr.f);
+                const int top = lk::Round(line.y * scr.f);
                 EXPECT_FALSE(ink[static_cast<size_t>(top - 1)]) << line.text;
                 EXPECT_TRUE(std::find(ink.begin() + top, ink.begin() + top + cell, true) != ink.begin() + top + cell)
                     << line.text;

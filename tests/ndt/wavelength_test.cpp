@@ -68,7 +68,7 @@ TEST(WavelengthChart, WindowAndChartFollowTheScreenAtAnySize)
 
         Harness h(ndt::CreateWindows, s.w, s.h);
         lk::Form& f = open(h);
-        expectChart(ndt::TFormRoentgenA::CurrentChart(), s.chart);
+        expectChart(h.form<ndt::TFormRoentgenA>().Layout, s.chart);
         EXPECT_EQ(f.Caption(), "Wellenlängenbereiche die in der Röntgenprüfung und Analyse genutzt werden");
         EXPECT_EQ(f.WindowColor(), lk::hex(kWindow));
         // Uncapped: the whole screen, also beyond 1024 pixels.
@@ -163,7 +163,7 @@ TEST(WavelengthChart, LabelsAndHeading)
         SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
         Harness h(ndt::CreateWindows, s.w, s.h);
         lk::Form& f = open(h);
-        const Chart k = ndt::TFormRoentgenA::CurrentChart();
+        const Chart k = h.form<ndt::TFormRoentgenA>().Layout;
         const int big = f.sy(18), small = f.sy(14);
 
         // Heading: three lines 25 design units apart, starting at sx(20).
