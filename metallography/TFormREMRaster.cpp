@@ -18,6 +18,15 @@ constexpr lk::PlacedText kSceneLabels[] = {
     {580, 310, "Signalverstärker"},
 };
 
+// Outlines in design units: the specimen block's top and side faces, the
+// objective cone, the cathode, the SE detector and the source cone of the beam.
+constexpr lk::Point kBlockTop[] = {{70, 450}, {270, 450}, {310, 420}, {110, 420}};
+constexpr lk::Point kBlockSide[] = {{270, 450}, {270, 500}, {310, 470}, {310, 420}};
+constexpr lk::Point kObjectiveCone[] = {{140, 370}, {240, 370}, {220, 405}, {160, 405}};
+constexpr lk::Point kCathode[] = {{160, 30}, {220, 30}, {200, 50}, {180, 50}};
+constexpr lk::Point kDetector[] = {{320, 280}, {460, 220}, {460, 325}, {380, 355}};
+constexpr lk::Point kSourceCone[] = {{185, 40}, {200, 90}, {170, 90}};
+
 // Lines of the column (design units): the objective's red edges, the grey
 // column walls and the red wires from the column over the deflection unit to
 // the display screen.
@@ -88,8 +97,8 @@ void TFormREMRaster::PaintBoxHauptPaint()
     // The specimen block in perspective, and the scanned field on its top face
     // (the field's x in pixels from Round(155 x ScaleX), like the beam spot).
     c.Rectangle(sx(70), sy(450), sx(270), sy(500));
-    c.Polygon({{sx(70), sy(450)}, {sx(270), sy(450)}, {sx(310), sy(420)}, {sx(110), sy(420)}});
-    c.Polygon({{sx(270), sy(450)}, {sx(270), sy(500)}, {sx(310), sy(470)}, {sx(310), sy(420)}});
+    c.Polygon(lk::Scaled(kBlockTop, s));
+    c.Polygon(lk::Scaled(kBlockSide, s));
     c.Brush.Color = lk::hex(0x6F0000);
     const int fieldX = lk::Round(ScaleX * 155);
     c.Polygon({{fieldX + 20, sy(437)}, {fieldX + 45, sy(437)}, {fieldX + 55, sy(422)}, {fieldX + 30, sy(422)}});
@@ -97,7 +106,7 @@ void TFormREMRaster::PaintBoxHauptPaint()
     // Objective cone, the column and its top.
     c.Brush.Color = lk::clSilver;
     c.Pen.Color = lk::clRed;
-    c.Polygon({{sx(140), sy(370)}, {sx(240), sy(370)}, {sx(220), sy(405)}, {sx(160), sy(405)}});
+    c.Polygon(lk::Scaled(kObjectiveCone, s));
     c.Pen.Width = 1;
     c.Rectangle(sx(140), sy(20), sx(240), sy(373));
     c.Ellipse(sx(140), sy(10), sx(240), sy(30));
@@ -121,7 +130,7 @@ void TFormREMRaster::PaintBoxHauptPaint()
     // The cathode, yellow (outlined with the pen width still set).
     c.Brush.Color = lk::clYellow;
     c.Pen.Color = lk::clYellow;
-    c.Polygon({{sx(160), sy(30)}, {sx(220), sy(30)}, {sx(200), sy(50)}, {sx(180), sy(50)}});
+    c.Polygon(lk::Scaled(kCathode, s));
 
     // Grey column walls; red wires to the red deflection unit.
     c.Brush.Color = lk::clRed;
@@ -136,7 +145,7 @@ void TFormREMRaster::PaintBoxHauptPaint()
     // SE detector and signal amplifier, outlined in blue.
     c.Brush.Color = lk::clSilver;
     c.Pen.Color = lk::clBlue;
-    c.Polygon({{sx(320), sy(280)}, {sx(460), sy(220)}, {sx(460), sy(325)}, {sx(380), sy(355)}});
+    c.Polygon(lk::Scaled(kDetector, s));
     lk::Line(c, s({460, 300}), s({560, 300}));
     c.Rectangle(sx(560), sy(280), sx(740), sy(360));
     lk::Line(c, s({620, 280}), s({620, 240}));
@@ -196,7 +205,7 @@ void TFormREMRaster::TimerRast1Timer()
     c.Brush = {lk::clRed};
     c.Pen.Color = lk::clBlack;
     c.Pen.Mode = lk::pmNotXor;
-    c.Polygon({{sx(185), sy(40)}, {sx(200), sy(90)}, {sx(170), sy(90)}});
+    c.Polygon(lk::Scaled(kSourceCone, lk::ScalingOf(*this)));
     c.Brush.Style = lk::bsClear;
     lk::Texts(c, kBeamLabels, lk::ScalingOf(*this));
     lk::Line(c, sx(185), sy(380), sx(185), sy(90));
