@@ -4,20 +4,13 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace mechanical {
 
-class TFormAvT : public lk::Form {
+class TFormAvT : public lk::LessonWindow {
 public:
-    TFormAvT();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormAvT() : LessonWindow("TFormAvT", Lesson("Kerbschlagarbeit-Temperatur-Kurve: ISO-V-Probe")) {}
 };
 
 } // namespace mechanical

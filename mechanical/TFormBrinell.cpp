@@ -2,7 +2,6 @@
 
 #include "lessonwindow.h"
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -10,11 +9,9 @@ namespace mechanical {
 
 namespace {
 
-constexpr lk::Color clOuter = lk::hex(0x38FFFE);
 constexpr lk::Color clField = lk::hex(0xFFFF7F); // drawing field, also the eraser
 constexpr lk::Color clIndenter = lk::hex(0xDE0000);
 constexpr lk::Color clSpecimen = lk::clSilver;
-constexpr lk::Color clMemo = lk::hex(0xFFFF80);
 
 constexpr int kBoxWidth = 570;
 constexpr int kBoxHeight = 480;
@@ -22,7 +19,7 @@ constexpr int kBoxHeight = 480;
 // Indenter positions: y of the lowest point of the ball. It rests at 200,
 // touches the specimen surface (y = 270) and is held for the dwell from 271 on,
 // and turns back at 280, 9 pixels deep in the specimen.
-constexpr int kRestY = 200;
+constexpr int kRestY = TFormBrinell::kRestY;
 constexpr int kDwellY = 271;
 constexpr int kTurnY = 280;
 
@@ -30,10 +27,6 @@ constexpr int kTurnY = 280;
 // 1.5 s (about 13.5 s, within the 10 to 15 s the standard asks for).
 constexpr int kTravelInterval = 10;
 constexpr int kDwellInterval = 1500;
-
-// Step state of the animation.
-int IndenterY;
-bool Ascending;
 
 const std::vector<std::string> kExplanation = {
     " Bei der Härteprüfung nach Brinell",
@@ -67,30 +60,44 @@ const std::vector<std::string> kExplanation = {
 
 // The formula block, in drawing order: texts by their top-left corner, and the
 // fraction bars and the root sign as lines (a polyline through its points).
-struct FormulaText {
-    int x, y;
-    const char* text;
-};
-constexpr FormulaText kFormulaTexts1[] = {
+constexpr lk::PlacedText kFormulaTexts1[] = {
     {332, 75, "Brinellhärte  HB"},
     {270, 125, "HB = "},
     {335, 110, "0.102 * Prüfkraft F "},
     {330, 140, "Eindruckoberfläche A "},
 };
 constexpr lk::Point kFractionBar1[] = {{320, 137}, {500, 137}};
-constexpr FormulaText kFormulaTexts2[] = {
+constexpr lk::PlacedText kFormulaTexts2[] = {
     {370, 305, "d = Durchmesser"},
     {370, 335, "    des Eindrucks"},
     {375, 170, "0.204 * F"},
     {300, 210, "3.1415* D * (D   -    D    - d) "},
 };
 constexpr lk::Point kFractionBar2[] = {{320, 197}, {510, 197}};
-constexpr FormulaText kFormulaTexts3[] = {
+constexpr lk::PlacedText kFormulaTexts3[] = {
     {253, 185, "HB = "},
     {470, 202, "2"}, // exponent of D
     {520, 202, "2"}, // exponent of d
 };
 constexpr lk::Point kRootSign[] = {{442, 218}, {447, 226}, {453, 205}, {545, 205}};
+
+// The plan view's lines: the dimension d (extension lines from the
+// impression's edges, then the two arrow shafts from outside), the dotted
+// centre lines, and the projection lines down from the side view.
+constexpr lk::Segment kDimensionLines[] = {
+    {212, 374, 282, 374},
+    {212, 418, 282, 418},
+    {272, 350, 272, 374},
+    {272, 418, 272, 442},
+};
+constexpr lk::Segment kCentreLines[] = {
+    {212, 260, 212, 432},
+    {171, 396, 248, 396},
+};
+constexpr lk::Segment kProjectionLines[] = {
+    {189, 270, 189, 395},
+    {234, 270, 234, 395},
+};
 
 // The indenter at y: the holder (a trapezoid narrowing downwards) and the ball
 // of diameter 66 below it, with the canvas's current pen and brush. Raised, the
@@ -105,30 +112,16 @@ void DrawIndenter(lk::Canvas& c, int y, bool raised = false)
 // The test force: an arrow down onto the holder, from startY to its tip at 120.
 void DrawForceArrow(lk::Canvas& c, int startY)
 {
-    c.MoveTo(212, startY);
-    c.LineTo(212, 120);
-    c.Polygon({{212, 120}, {206, 100}, {218, 100}});
+    lk::Line(c, 212, startY, 212, 120);
+    lk::ArrowHead(c, {212, 120}, lk::Towards::Down, 20, 6);
 }
 
 // The ball diameter D: a dimension line across the ball with a head at each end.
 void DrawDiameterLine(lk::Canvas& c)
 {
-    c.MoveTo(180, 167);
-    c.LineTo(245, 167);
-    c.Polygon({{180, 167}, {190, 165}, {190, 169}});
-    c.Polygon({{245, 167}, {235, 165}, {235, 169}});
-}
-
-void DrawTexts(lk::Canvas& c, std::span<const FormulaText> texts)
-{
-    for (const FormulaText& t : texts)
-        c.TextOut(t.x, t.y, t.text);
-}
-
-void DrawLine(lk::Canvas& c, std::span<const lk::Point, 2> line)
-{
-    c.MoveTo(line[0].x, line[0].y);
-    c.LineTo(line[1].x, line[1].y);
+    lk::Line(c, 180, 167, 245, 167);
+    lk::ArrowHead(c, {180, 167}, lk::Towards::Left, 10, 2);
+    lk::ArrowHead(c, {245, 167}, lk::Towards::Right, 10, 2);
 }
 
 // HB = 0.102 * F / A and HB = 0.204 * F / (3.1415 * D * (D - root(D² - d²))),
@@ -138,11 +131,11 @@ void DrawFormulaBlock(lk::Canvas& c)
     c.Brush.Style = lk::bsClear;
     c.Font.Height = 18;
     c.Pen.Width = 2;
-    DrawTexts(c, kFormulaTexts1);
-    DrawLine(c, kFractionBar1);
-    DrawTexts(c, kFormulaTexts2);
-    DrawLine(c, kFractionBar2);
-    DrawTexts(c, kFormulaTexts3);
+    lk::Texts(c, kFormulaTexts1);
+    lk::Line(c, kFractionBar1[0], kFractionBar1[1]);
+    lk::Texts(c, kFormulaTexts2);
+    lk::Line(c, kFractionBar2[0], kFractionBar2[1]);
+    lk::Texts(c, kFormulaTexts3);
     c.Polyline(kRootSign);
 }
 
@@ -151,8 +144,7 @@ void DrawFormulaBlock(lk::Canvas& c)
 // projection lines from the side view down to it.
 void DrawPlanView(lk::Canvas& c)
 {
-    c.Brush.Style = lk::bsSolid;
-    c.Brush.Color = clSpecimen;
+    c.Brush = {clSpecimen};
     c.Pen.Color = lk::clBlack;
     c.Pen.Width = 1;
     c.Pen.Style = lk::psSolid;
@@ -161,49 +153,24 @@ void DrawPlanView(lk::Canvas& c)
 
     // Dimension d: extension lines from the impression's edges and two
     // arrows pointing at them from outside.
-    c.MoveTo(212, 374);
-    c.LineTo(282, 374);
-    c.MoveTo(212, 418);
-    c.LineTo(282, 418);
-    c.MoveTo(272, 350);
-    c.LineTo(272, 374);
-    c.MoveTo(272, 418);
-    c.LineTo(272, 442);
+    lk::Lines(c, kDimensionLines);
     c.Brush.Color = lk::clBlack;
-    c.Polygon({{272, 374}, {276, 359}, {268, 359}});
-    c.Polygon({{272, 418}, {276, 433}, {268, 433}});
+    lk::ArrowHead(c, {272, 374}, lk::Towards::Down, 15, 4);
+    lk::ArrowHead(c, {272, 418}, lk::Towards::Up, 15, 4);
 
     c.Pen.Style = lk::psDot;
-    c.MoveTo(212, 260);
-    c.LineTo(212, 432);
-    c.MoveTo(171, 396);
-    c.LineTo(248, 396);
+    lk::Lines(c, kCentreLines);
 
     c.Font.Height = 20;
     c.TextOut(250, 380, "Durchmesser d");
 
-    c.MoveTo(189, 270);
-    c.LineTo(189, 395);
-    c.MoveTo(234, 270);
-    c.LineTo(234, 395);
-}
-
-// Back to rest: indenter at the top, going down next.
-void SetRestState()
-{
-    IndenterY = kRestY;
-    Ascending = false;
+    lk::Lines(c, kProjectionLines);
 }
 
 } // namespace
 
-TFormBrinell::Steps TFormBrinell::StepState() { return {IndenterY, Ascending}; }
-
-TFormBrinell::TFormBrinell() : lk::Form("TFormBrinell")
+TFormBrinell::TFormBrinell() : LessonWindow("TFormBrinell", Lesson("Härtemessung nach Brinell (DIN EN 6506-1)"))
 {
-    SetRestState(); // program start
-
-    OnCreate = [this] { FormCreate(); };
     OnPaint = [this] { FormPaint(); };
     OnClose = [this] { FormClose(); };
     PaintBoxHaupt.OnPaint = [this] { PaintBoxHauptPaint(); };
@@ -215,13 +182,11 @@ TFormBrinell::TFormBrinell() : lk::Form("TFormBrinell")
 
 void TFormBrinell::FormCreate()
 {
-    SetUpLessonWindow(*this, "Härtemessung nach Brinell (DIN EN 6506-1)");
-
     const lk::Font boxFont{"MS Sans Serif", 18, false, lk::clBlack};
     PaintBoxHaupt.SetFont(boxFont);
     PaintBoxDown.SetFont(boxFont);
 
-    MemoErlaeuterung.SetColor(clMemo);
+    MemoErlaeuterung.SetColor(kPaleYellow);
     MemoErlaeuterung.SetFont(lk::Font{"helvetica", 12, false, lk::clBlack});
     MemoErlaeuterung.SetReadOnly(true);
     MemoErlaeuterung.SetWordWrap(true);
@@ -244,7 +209,7 @@ void TFormBrinell::FormPaint()
 
 void TFormBrinell::FormClose()
 {
-    SetRestState();
+    Step = {};
     TimerDown.SetEnabled(false);
     Start.SetEnabled(true);
     Berechnungsgrundlagen1.SetEnabled(true);
@@ -255,20 +220,15 @@ void TFormBrinell::FormClose()
 void TFormBrinell::PaintBoxHauptPaint()
 {
     lk::Canvas& c = PaintBoxHaupt.Canvas;
-    c.Pen.Color = lk::clBlack;
-    c.Pen.Width = 1;
-    c.Pen.Style = lk::psSolid;
-    c.Pen.Mode = lk::pmCopy;
-    c.Brush.Style = lk::bsSolid;
-
-    c.Brush.Color = clOuter;
+    c.Pen = {lk::clBlack, 1};
+    c.Brush = {kBoxMargin};
     c.Rectangle(0, 0, kBoxWidth, kBoxHeight);
 
     c.Brush.Color = clField;
     c.Rectangle(40, 20, PaintBoxHaupt.Width() - 20, PaintBoxHaupt.Height() - 20);
 
     c.Brush.Color = clIndenter;
-    DrawIndenter(c, IndenterY);
+    DrawIndenter(c, Step.IndenterY);
 
     DrawForceArrow(c, 50);
     DrawDiameterLine(c);
@@ -290,7 +250,7 @@ void TFormBrinell::StartClick()
     TimerDown.SetEnabled(true);
     Start.SetEnabled(false);
     Berechnungsgrundlagen1.SetEnabled(false);
-    Ascending = false;
+    Step.Ascending = false;
     Repaint();
 }
 
@@ -298,7 +258,7 @@ void TFormBrinell::Berechnungsgrundlagen1Click() { DrawFormulaBlock(PaintBoxHaup
 
 void TFormBrinell::NeuZeichnen1Click()
 {
-    SetRestState();
+    Step = {};
     TimerDown.SetEnabled(false);
     Start.SetEnabled(true);
     Berechnungsgrundlagen1.SetEnabled(true);
@@ -311,27 +271,26 @@ void TFormBrinell::NeuZeichnen1Click()
 void TFormBrinell::TimerDownTimer()
 {
     lk::Canvas& c = PaintBoxDown.Canvas;
-    c.Brush.Style = lk::bsSolid;
-    c.Brush.Color = clIndenter;
+    c.Brush = {clIndenter};
     c.Pen.Width = 1;
 
     // Down: each frame is drawn over the previous one without erasing, so the
     // holder's black top edges pile up into the growing load rod.
-    if (IndenterY < kTurnY && !Ascending) {
+    if (Step.IndenterY < kTurnY && !Step.Ascending) {
         c.Pen.Mode = lk::pmCopy;
         c.Pen.Color = lk::clBlack;
-        DrawIndenter(c, IndenterY);
-        ++IndenterY;
+        DrawIndenter(c, Step.IndenterY);
+        ++Step.IndenterY;
     }
 
     // The ball has entered the specimen: hold the load.
-    if (IndenterY == kDwellY && !Ascending)
+    if (Step.IndenterY == kDwellY && !Step.Ascending)
         TimerDown.SetInterval(kDwellInterval);
 
     // Lowest point: turn back. The ball is wiped, leaving its cap in the
     // specimen as the impression, and the impression is shown from above.
-    if (IndenterY == kTurnY) {
-        Ascending = true;
+    if (Step.IndenterY == kTurnY) {
+        Step.Ascending = true;
         TimerDown.SetInterval(kTravelInterval);
         c.Brush.Color = clField;
         c.Pen.Color = clField;
@@ -341,17 +300,17 @@ void TFormBrinell::TimerDownTimer()
     }
 
     // Up: the field-coloured outline wipes the trailing edge.
-    if (IndenterY <= kTurnY && Ascending) {
+    if (Step.IndenterY <= kTurnY && Step.Ascending) {
         c.Pen.Mode = lk::pmCopy;
         c.Pen.Width = 1;
         c.Pen.Color = clField;
-        DrawIndenter(c, IndenterY, true);
-        --IndenterY;
+        DrawIndenter(c, Step.IndenterY, true);
+        --Step.IndenterY;
     }
 
     // Back at rest: clean indenter, arrow and dimension line over the traces,
     // and the formula beside the drawing.
-    if (IndenterY == kRestY && Ascending) {
+    if (Step.IndenterY == kRestY && Step.Ascending) {
         TimerDown.SetEnabled(false);
         c.Pen.Color = lk::clBlack;
         DrawIndenter(c, kRestY);

@@ -7,16 +7,14 @@
 // The formula is shown, not evaluated.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace mechanical {
 
-class TFormBrinell : public lk::Form {
+class TFormBrinell : public lk::LessonWindow {
 public:
     TFormBrinell();
 
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
     lk::MenuItem Start{this, "Start", "&Start"};
     lk::MenuItem Berechnungsgrundlagen1{this, "Berechnungsgrundlagen1", "&Berechnungsgrundlagen"};
     lk::MenuItem NeuZeichnen1{this, "NeuZeichnen1", "&Neu Zeichnen"};
@@ -26,18 +24,21 @@ public:
     lk::PaintBox PaintBoxDown{this, "PaintBoxDown"};
     lk::Memo MemoErlaeuterung{this, "MemoErlaeuterung"};
     lk::Timer TimerDown{this, "TimerDown", 10};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
+
+    // Where the indenter rests: the y of the lowest point of the ball.
+    static constexpr int kRestY = 200;
 
     // The animation's step state: the y of the lowest point of the ball (box
-    // pixels) and whether the indenter is on its way down or back up.
+    // pixels) and whether the indenter is on its way down or back up. At rest
+    // (Steps{}) it is at the top, going down next.
     struct Steps {
-        int IndenterY;
-        bool Ascending;
+        int IndenterY = kRestY;
+        bool Ascending = false;
     };
-    static Steps StepState();
+    Steps Step;
 
 private:
-    void FormCreate();
+    void FormCreate() override;
     void FormPaint();
     void FormClose();
     void PaintBoxHauptPaint();

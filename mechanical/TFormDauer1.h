@@ -4,20 +4,13 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace mechanical {
 
-class TFormDauer1 : public lk::Form {
+class TFormDauer1 : public lk::LessonWindow {
 public:
-    TFormDauer1();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormDauer1() : LessonWindow("TFormDauer1", Lesson("Bereiche der Dauerschwingbeanspruchung")) {}
 };
 
 } // namespace mechanical

@@ -3,20 +3,13 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace mechanical {
 
-class TFormDauer2 : public lk::Form {
+class TFormDauer2 : public lk::LessonWindow {
 public:
-    TFormDauer2();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormDauer2() : LessonWindow("TFormDauer2", Lesson("Wöhlerkurve: Einfluss des Kristallgitters ")) {}
 };
 
 } // namespace mechanical

@@ -3,20 +3,13 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace mechanical {
 
-class TFormDauer3 : public lk::Form {
+class TFormDauer3 : public lk::LessonWindow {
 public:
-    TFormDauer3();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormDauer3() : LessonWindow("TFormDauer3", Lesson("Wöhlerkurve: Einfluss des Umgebungsmedium")) {}
 };
 
 } // namespace mechanical

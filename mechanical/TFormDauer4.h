@@ -3,20 +3,13 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace mechanical {
 
-class TFormDauer4 : public lk::Form {
+class TFormDauer4 : public lk::LessonWindow {
 public:
-    TFormDauer4();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormDauer4() : LessonWindow("TFormDauer4", Lesson("Wöhlerkurve: Einfluss von Eigenspannungen")) {}
 };
 
 } // namespace mechanical

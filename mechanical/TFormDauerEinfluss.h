@@ -3,20 +3,13 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace mechanical {
 
-class TFormDauerEinfluss : public lk::Form {
+class TFormDauerEinfluss : public lk::LessonWindow {
 public:
-    TFormDauerEinfluss();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormDauerEinfluss() : LessonWindow("TFormDauerEinfluss", Lesson("Einfluss auf die Dauerfestigkeit")) {}
 };
 
 } // namespace mechanical

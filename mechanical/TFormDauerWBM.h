@@ -3,20 +3,13 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace mechanical {
 
-class TFormDauerWBM : public lk::Form {
+class TFormDauerWBM : public lk::LessonWindow {
 public:
-    TFormDauerWBM();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormDauerWBM() : LessonWindow("TFormDauerWBM", Lesson("Wechselbiegemaschine (schematisch)")) {}
 };
 
 } // namespace mechanical

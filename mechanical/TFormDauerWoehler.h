@@ -3,20 +3,17 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace mechanical {
 
-class TFormDauerWoehler : public lk::Form {
+class TFormDauerWoehler : public lk::LessonWindow {
 public:
-    TFormDauerWoehler();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormDauerWoehler()
+        : LessonWindow("TFormDauerWoehler",
+                       Lesson("Aufnahme einer Wöhlerlinie einer weichgeglühten und kugelgestrahlten Aluminiumlegierung AlMg4,5Mn"))
+    {
+    }
 };
 
 } // namespace mechanical

@@ -3,20 +3,13 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace mechanical {
 
-class TFormDauerbild : public lk::Form {
+class TFormDauerbild : public lk::LessonWindow {
 public:
-    TFormDauerbild();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormDauerbild() : LessonWindow("TFormDauerbild", Lesson("Dauerbruch: Austenitischer Chrom-Nickel Stahl")) {}
 };
 
 } // namespace mechanical

@@ -4,20 +4,17 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace mechanical {
 
-class TFormKerbHa : public lk::Form {
+class TFormKerbHa : public lk::LessonWindow {
 public:
-    TFormKerbHa();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormKerbHa()
+        : LessonWindow("TFormKerbHa",
+                       Lesson("Kerbschlagbiegeversuch (DIN 50115, DIN EN 10045-1): Pendelschlagwerk (schematisch)"))
+    {
+    }
 };
 
 } // namespace mechanical

@@ -4,20 +4,16 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace mechanical {
 
-class TFormRockwell : public lk::Form {
+class TFormRockwell : public lk::LessonWindow {
 public:
-    TFormRockwell();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormRockwell()
+        : LessonWindow("TFormRockwell", Lesson("Härtemessung nach Rockwell DIN EN 6508-1 (früher DIN 50103)"))
+    {
+    }
 };
 
 } // namespace mechanical

@@ -11,8 +11,8 @@ namespace mechanical {
 TFormStart::TFormStart() : lk::Form("TFormStart")
 {
     OnCreate = [this] { FormCreate(); };
-    bersicht1.OnClick = [this] { bersicht1Click(); };
-    Info1.OnClick = [this] { Info1Click(); };
+    lk::Opens<TFormUeber>(bersicht1);
+    lk::Opens<TFormInfo>(Info1);
 }
 
 void TFormStart::FormCreate()
@@ -46,9 +46,5 @@ void TFormStart::FormCreate()
     const int imageHeight = ClientHeight() - StatusBarHilfe.Height() - 70;
     Image1.SetBounds(lk::div(W - (imageWidth + 8), 2), lk::div(H - (imageHeight + 100), 2), imageWidth, imageHeight);
 }
-
-void TFormStart::bersicht1Click() { lk::Application::Current()->Get<TFormUeber>().ShowModal(); }
-
-void TFormStart::Info1Click() { lk::Application::Current()->Get<TFormInfo>().ShowModal(); }
 
 } // namespace mechanical

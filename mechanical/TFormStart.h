@@ -24,8 +24,6 @@ public:
 
 private:
     void FormCreate();
-    void bersicht1Click();
-    void Info1Click();
 };
 
 } // namespace mechanical

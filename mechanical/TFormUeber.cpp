@@ -24,13 +24,6 @@ namespace mechanical {
 
 namespace {
 
-// Shows a lesson window modally; returns when it has been closed.
-template <typename T>
-void open()
-{
-    lk::Application::Current()->Get<T>().ShowModal();
-}
-
 // The table is drawn in plain pixels of the paint box, the same size on every screen.
 constexpr int kBoxWidth = 770;
 constexpr int kBoxHeight = 480;
@@ -43,13 +36,9 @@ constexpr lk::Rect kColumns[] = {
     {540, 180, 755, 340}, // Dauerschwingversuch
 };
 
-struct Text {
-    int x, y;
-    const char* text;
-};
 // The heading below the columns, then each column's name, standard and
 // material properties, top to bottom.
-constexpr Text kTexts[] = {
+constexpr lk::PlacedText kTexts[] = {
     {50, 380, "Normbezeichnungen und zu ermittelnde Werkstoffkennwerte"},
     {150, 420, "der hier behandelten Werkstoffprüfverfahren "},
     {50, 30, "Zugversuch"},
@@ -86,24 +75,24 @@ TFormUeber::TFormUeber() : lk::Form("TFormUeber")
 {
     OnCreate = [this] { FormCreate(); };
     PaintBoxhaupt.OnPaint = [this] { PaintBoxhauptPaint(); };
-    Hrteprfgertschematisch1.OnClick = [this] { Hrteprfgertschematisch1Click(); };
-    HrtemessungnachBrinell1.OnClick = [this] { HrtemessungnachBrinell1Click(); };
-    HrtemessungnachVickers1.OnClick = [this] { HrtemessungnachVickers1Click(); };
-    HrtemessungnachRockwell1.OnClick = [this] { HrtemessungnachRockwell1Click(); };
-    Kerbschlaghammer1.OnClick = [this] { Kerbschlaghammer1Click(); };
-    AvTKurve1.OnClick = [this] { AvTKurve1Click(); };
-    Zugprfmaschine1.OnClick = [this] { Zugprfmaschine1Click(); };
-    SpannungsDehnungsKurve1.OnClick = [this] { SpannungsDehnungsKurve1Click(); };
-    StahlimZugversuch1.OnClick = [this] { StahlimZugversuch1Click(); };
-    Einleitung1.OnClick = [this] { Einleitung1Click(); };
-    Belastungsflle1.OnClick = [this] { Belastungsflle1Click(); };
-    Wechselbiegemaschine1.OnClick = [this] { Wechselbiegemaschine1Click(); };
-    EinflussaufdieDauerfestigkeit1.OnClick = [this] { EinflussaufdieDauerfestigkeit1Click(); };
-    EinflussdesKristallgitters1.OnClick = [this] { EinflussdesKristallgitters1Click(); };
-    EinflussdesUmgebungsmediums1.OnClick = [this] { EinflussdesUmgebungsmediums1Click(); };
-    EinflussvonSpannungen1.OnClick = [this] { EinflussvonSpannungen1Click(); };
-    Dauerbruchflche1.OnClick = [this] { Dauerbruchflche1Click(); };
-    AufnahmeeinerWoehlerkurve1.OnClick = [this] { AufnahmeeinerWoehlerkurve1Click(); };
+    lk::Opens<TFormHaerte>(Hrteprfgertschematisch1);
+    lk::Opens<TFormBrinell>(HrtemessungnachBrinell1);
+    lk::Opens<TFormVickers>(HrtemessungnachVickers1);
+    lk::Opens<TFormRockwell>(HrtemessungnachRockwell1);
+    lk::Opens<TFormKerbHa>(Kerbschlaghammer1);
+    lk::Opens<TFormAvT>(AvTKurve1);
+    lk::Opens<TFormZUgMa>(Zugprfmaschine1);
+    lk::Opens<TFormZUgAnniHoch>(SpannungsDehnungsKurve1);
+    lk::Opens<TFormZug>(StahlimZugversuch1);
+    lk::Opens<TFormDauerText>(Einleitung1);
+    lk::Opens<TFormDauer1>(Belastungsflle1);
+    lk::Opens<TFormDauerWBM>(Wechselbiegemaschine1);
+    lk::Opens<TFormDauerEinfluss>(EinflussaufdieDauerfestigkeit1);
+    lk::Opens<TFormDauer2>(EinflussdesKristallgitters1);
+    lk::Opens<TFormDauer3>(EinflussdesUmgebungsmediums1);
+    lk::Opens<TFormDauer4>(EinflussvonSpannungen1);
+    lk::Opens<TFormDauerbild>(Dauerbruchflche1);
+    lk::Opens<TFormDauerWoehler>(AufnahmeeinerWoehlerkurve1);
 }
 
 void TFormUeber::FormCreate()
@@ -124,8 +113,7 @@ void TFormUeber::PaintBoxhauptPaint()
     // Pale yellow background with a thin black frame.
     c.Pen.Color = lk::clBlack;
     c.Pen.Width = 1;
-    c.Brush.Style = lk::bsSolid;
-    c.Brush.Color = lk::hex(0xFFFF80);
+    c.Brush = {kPaleYellow};
     c.Rectangle(0, 0, kBoxWidth, kBoxHeight);
 
     // The four white columns.
@@ -137,27 +125,7 @@ void TFormUeber::PaintBoxhauptPaint()
     c.Brush.Style = lk::bsClear;
     c.Font.Height = 18;
     c.Font.Color = lk::clBlack;
-    for (const Text& t : kTexts)
-        c.TextOut(t.x, t.y, t.text);
+    lk::Texts(c, kTexts);
 }
-
-void TFormUeber::Hrteprfgertschematisch1Click() { open<TFormHaerte>(); }
-void TFormUeber::HrtemessungnachBrinell1Click() { open<TFormBrinell>(); }
-void TFormUeber::HrtemessungnachVickers1Click() { open<TFormVickers>(); }
-void TFormUeber::HrtemessungnachRockwell1Click() { open<TFormRockwell>(); }
-void TFormUeber::Kerbschlaghammer1Click() { open<TFormKerbHa>(); }
-void TFormUeber::AvTKurve1Click() { open<TFormAvT>(); }
-void TFormUeber::Zugprfmaschine1Click() { open<TFormZUgMa>(); }
-void TFormUeber::SpannungsDehnungsKurve1Click() { open<TFormZUgAnniHoch>(); }
-void TFormUeber::StahlimZugversuch1Click() { open<TFormZug>(); }
-void TFormUeber::Einleitung1Click() { open<TFormDauerText>(); }
-void TFormUeber::Belastungsflle1Click() { open<TFormDauer1>(); }
-void TFormUeber::Wechselbiegemaschine1Click() { open<TFormDauerWBM>(); }
-void TFormUeber::EinflussaufdieDauerfestigkeit1Click() { open<TFormDauerEinfluss>(); }
-void TFormUeber::EinflussdesKristallgitters1Click() { open<TFormDauer2>(); }
-void TFormUeber::EinflussdesUmgebungsmediums1Click() { open<TFormDauer3>(); }
-void TFormUeber::EinflussvonSpannungen1Click() { open<TFormDauer4>(); }
-void TFormUeber::Dauerbruchflche1Click() { open<TFormDauerbild>(); }
-void TFormUeber::AufnahmeeinerWoehlerkurve1Click() { open<TFormDauerWoehler>(); }
 
 } // namespace mechanical

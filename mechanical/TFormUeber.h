@@ -44,24 +44,6 @@ public:
 private:
     void FormCreate();
     void PaintBoxhauptPaint();
-    void Hrteprfgertschematisch1Click();
-    void HrtemessungnachBrinell1Click();
-    void HrtemessungnachVickers1Click();
-    void HrtemessungnachRockwell1Click();
-    void Kerbschlaghammer1Click();
-    void AvTKurve1Click();
-    void Zugprfmaschine1Click();
-    void SpannungsDehnungsKurve1Click();
-    void StahlimZugversuch1Click();
-    void Einleitung1Click();
-    void Belastungsflle1Click();
-    void Wechselbiegemaschine1Click();
-    void EinflussaufdieDauerfestigkeit1Click();
-    void EinflussdesKristallgitters1Click();
-    void EinflussdesUmgebungsmediums1Click();
-    void EinflussvonSpannungen1Click();
-    void Dauerbruchflche1Click();
-    void AufnahmeeinerWoehlerkurve1Click();
 };
 
 } // namespace mechanical

@@ -4,20 +4,13 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace mechanical {
 
-class TFormVickers : public lk::Form {
+class TFormVickers : public lk::LessonWindow {
 public:
-    TFormVickers();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormVickers() : LessonWindow("TFormVickers", Lesson("Härtemessung nach Vickers (DIN 50133)")) {}
 };
 
 } // namespace mechanical

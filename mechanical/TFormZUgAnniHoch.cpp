@@ -9,17 +9,14 @@ namespace mechanical {
 
 namespace {
 
-constexpr lk::Color clOuter = lk::hex(0x38FFFE);
 constexpr lk::Color clPaper = lk::hex(0xFFFFC4); // diagram and specimen background, also the eraser
 constexpr lk::Color clGridPen = lk::hex(0x010000);
 constexpr lk::Color clSpecimen = lk::clGray;
 constexpr lk::Color clForce = lk::hex(0x050000);
 constexpr lk::Color clCurve = lk::clRed;
 
-// The diagram's frame in the paint box: the curve starts at its bottom-left
-// corner (zero strain, zero stress).
-constexpr int kOriginX = 35;
-constexpr int kOriginY = 440;
+constexpr int kOriginX = TFormZUgAnniHoch::kOriginX;
+constexpr int kOriginY = TFormZUgAnniHoch::kOriginY;
 
 // Curve timer: the first tick comes after the interval set at load (1 s), then
 // the curve advances every 50 ms.
@@ -28,21 +25,6 @@ constexpr int kCurveInterval = 50;
 // yield point on.
 constexpr int kElasticInterval = 500;
 constexpr int kPlasticInterval = 200;
-
-// Specimen outline at rest: heads from y 100 to 150 and 350 to 400, gauge
-// length between x 75 and 125.
-constexpr int kRestTop = 100;
-constexpr int kRestBottom = 400;
-constexpr int kRestGaugeLeft = 75;
-constexpr int kRestGaugeRight = 125;
-
-// Step state.
-int CurveX;
-float CurveY;
-int SpecimenTop;
-int SpecimenBottom;
-int GaugeLeft;
-int GaugeRight;
 
 // The curve from the upper yield point to the start of hardening, as runs of
 // steps by dy per pixel: the drop after ReH, the zigzag of the yield plateau
@@ -86,12 +68,11 @@ constexpr int kFractureX = 299;
 constexpr int kCurveEndX = 300;
 
 // One step of the curve by dy: a line to the next pixel column.
-void CurveStep(lk::Canvas& c, int dy)
+void CurveStep(lk::Canvas& c, TFormZUgAnniHoch::CurvePoint& curve, int dy)
 {
-    c.MoveTo(CurveX, lk::Round(CurveY));
-    c.LineTo(CurveX + 1, lk::Round(CurveY + dy));
-    CurveX += 1;
-    CurveY += static_cast<float>(dy);
+    lk::Line(c, curve.X, lk::Round(curve.Y), curve.X + 1, lk::Round(curve.Y + dy));
+    curve.X += 1;
+    curve.Y += static_cast<float>(dy);
 }
 
 // The stretch step: both heads move one pixel outwards (a new grey line at
@@ -100,86 +81,69 @@ void CurveStep(lk::Canvas& c, int dy)
 // over its whole current length. In the elastic range the outline is fixed at
 // the columns 74 and 126, the top line keeps the heads' width and the gauge's
 // inner ends stay at 345 (left) and 155 (right).
-void StretchStep(lk::Canvas& c, bool elastic)
+void StretchStep(lk::Canvas& c, TFormZUgAnniHoch::SpecimenOutline& specimen, bool elastic)
 {
-    SpecimenTop -= 1;
-    SpecimenBottom += 1;
-    const int t = SpecimenTop;
-    const int b = SpecimenBottom;
-    const int gl = elastic ? 74 : GaugeLeft;
-    const int gr = elastic ? 126 : GaugeRight;
+    specimen.Top -= 1;
+    specimen.Bottom += 1;
+    const int t = specimen.Top;
+    const int b = specimen.Bottom;
+    const int gl = elastic ? 74 : specimen.GaugeLeft;
+    const int gr = elastic ? 126 : specimen.GaugeRight;
 
     c.Pen.Color = clSpecimen;
     if (elastic)
-        Line(c, {70, t}, {130, t});
+        lk::Line(c, 70, t, 130, t);
     else
-        Line(c, {69, t}, {131, t});
+        lk::Line(c, 69, t, 131, t);
 
     c.Pen.Color = clPaper;
-    const std::array<std::array<lk::Point, 2>, 10> erased = {{
-        {{{69, t}, {69, 150}}},
-        {{{131, t}, {131, t + 50}}},
-        {{{69, t + 50}, {gl, t + 55}}},
-        {{{131, t + 50}, {gr, t + 55}}},
-        {{{gl, t + 55}, {gl, elastic ? 345 : b - 55}}},
-        {{{gr, elastic ? 155 : t + 55}, {gr, b - 55}}},
-        {{{gl, b - 55}, {69, b - 50}}},
-        {{{gr, b - 55}, {131, b - 50}}},
-        {{{69, b - 50}, {69, b}}},
-        {{{131, b - 50}, {131, b}}},
-    }};
-    for (const auto& seg : erased)
-        Line(c, seg[0], seg[1]);
+    const lk::Segment erased[] = {
+        {69, t, 69, 150},
+        {131, t, 131, t + 50},
+        {69, t + 50, gl, t + 55},
+        {131, t + 50, gr, t + 55},
+        {gl, t + 55, gl, elastic ? 345 : b - 55},
+        {gr, elastic ? 155 : t + 55, gr, b - 55},
+        {gl, b - 55, 69, b - 50},
+        {gr, b - 55, 131, b - 50},
+        {69, b - 50, 69, b},
+        {131, b - 50, 131, b},
+    };
+    lk::Lines(c, erased);
 
     c.Pen.Color = clSpecimen;
-    Line(c, {69, b}, {131, b});
+    lk::Line(c, 69, b, 131, b);
 }
 
 // The neck: a notch cut into each side of the gauge length, mirrored.
-void DrawNotches(lk::Canvas& c, const SpecimenStage& stage)
+void DrawNotches(lk::Canvas& c, const TFormZUgAnniHoch::SpecimenOutline& specimen, const SpecimenStage& stage)
 {
     std::array<lk::Point, 4> left{};
     std::array<lk::Point, 4> right{};
     const auto n = static_cast<size_t>(stage.notchPoints);
     for (size_t i = 0; i < n; ++i) {
-        left[i] = {GaugeLeft + stage.notch[i].dx, stage.notch[i].y};
-        right[i] = {GaugeRight - stage.notch[i].dx, stage.notch[i].y};
+        left[i] = {specimen.GaugeLeft + stage.notch[i].dx, stage.notch[i].y};
+        right[i] = {specimen.GaugeRight - stage.notch[i].dx, stage.notch[i].y};
     }
-    c.Brush.Style = lk::bsSolid;
-    c.Brush.Color = clPaper;
+    c.Brush = {clPaper};
     c.Pen.Color = clPaper;
     c.Polygon(std::span<const lk::Point>(left.data(), n));
     c.Polygon(std::span<const lk::Point>(right.data(), n));
 }
 
-void SetCurveStart()
-{
-    CurveX = kOriginX;
-    CurveY = static_cast<float>(kOriginY);
-}
-
-void SetSpecimenAtRest()
-{
-    SpecimenTop = kRestTop;
-    SpecimenBottom = kRestBottom;
-    GaugeLeft = kRestGaugeLeft;
-    GaugeRight = kRestGaugeRight;
-}
+// The test force pulls the heads apart: an arrow up at the top, one down at
+// the bottom, each a shaft and two barbs.
+constexpr lk::Segment kForceArrows[] = {
+    {100, 10, 100, 30},   {100, 10, 103, 19},   {100, 10, 97, 19},
+    {100, 490, 100, 470}, {100, 490, 103, 481}, {100, 490, 97, 481},
+};
 
 } // namespace
 
-TFormZUgAnniHoch::Steps TFormZUgAnniHoch::StepState()
+TFormZUgAnniHoch::TFormZUgAnniHoch()
+    : LessonWindow("TFormZUgAnniHoch",
+                   Lesson("Zugversuch nach DIN EN 10002: Spannungs-Dehnungs-Kurve mit Standardprobe", 600))
 {
-    return {CurveX, CurveY, SpecimenTop, SpecimenBottom, GaugeLeft, GaugeRight};
-}
-
-TFormZUgAnniHoch::TFormZUgAnniHoch() : lk::Form("TFormZUgAnniHoch")
-{
-    // Program start.
-    SetCurveStart();
-    SetSpecimenAtRest();
-
-    OnCreate = [this] { FormCreate(); };
     OnPaint = [this] { FormPaint(); };
     OnClose = [this] { FormClose(); };
     PaintBoxAni.OnPaint = [this] { PaintBoxAniPaint(); };
@@ -192,7 +156,6 @@ TFormZUgAnniHoch::TFormZUgAnniHoch() : lk::Form("TFormZUgAnniHoch")
 
 void TFormZUgAnniHoch::FormCreate()
 {
-    SetUpLessonWindow(*this, "Zugversuch nach DIN EN 10002: Spannungs-Dehnungs-Kurve mit Standardprobe", 600);
     const lk::Font boxFont{"MS Sans Serif", 14, false, lk::clBlack};
     PaintBoxAni.SetFont(boxFont);
     PaintBoxHaupt.SetFont(boxFont);
@@ -208,11 +171,10 @@ void TFormZUgAnniHoch::FormPaint()
 
 void TFormZUgAnniHoch::FormClose()
 {
-    SetCurveStart();
+    Step = {};
     StartZug.SetEnabled(true);
     TimerKurve.SetEnabled(false);
     TimerAni.SetEnabled(false);
-    SetSpecimenAtRest();
 }
 
 // The empty diagram: a grid of 8 stress by 11 strain divisions and the axis titles.
@@ -226,12 +188,8 @@ void TFormZUgAnniHoch::PaintBoxHauptPaint()
     const int dy = lk::div(bottom - 20, 8);
     const int dx = lk::div(right - 35, 11);
 
-    c.Pen.Color = lk::clBlack;
-    c.Pen.Width = 1;
-    c.Pen.Style = lk::psSolid;
-    c.Pen.Mode = lk::pmCopy;
-    c.Brush.Style = lk::bsSolid;
-    c.Brush.Color = clOuter;
+    c.Pen = {lk::clBlack, 1};
+    c.Brush = {kBoxMargin};
     c.Rectangle(0, 0, PaintBoxHaupt.Width(), PaintBoxHaupt.Height());
 
     c.Pen.Color = clGridPen;
@@ -241,9 +199,9 @@ void TFormZUgAnniHoch::PaintBoxHauptPaint()
     c.Pen.Style = lk::psDot;
     c.Brush.Style = lk::bsClear;
     for (int i = 1; i <= 7; ++i)
-        Line(c, {left, bottom - i * dy}, {right, bottom - i * dy});
+        lk::Line(c, left, bottom - i * dy, right, bottom - i * dy);
     for (int i = 0; i <= 10; ++i)
-        Line(c, {left + i * dx, top}, {left + i * dx, bottom});
+        lk::Line(c, left + i * dx, top, left + i * dx, bottom);
 
     c.Font.Color = lk::clBlack;
     c.Font.Height = 14;
@@ -257,37 +215,27 @@ void TFormZUgAnniHoch::PaintBoxHauptPaint()
 void TFormZUgAnniHoch::PaintBoxAniPaint()
 {
     lk::Canvas& c = PaintBoxAni.Canvas;
-    c.Pen.Mode = lk::pmCopy;
-    c.Pen.Style = lk::psSolid;
-    c.Pen.Color = clSpecimen;
-    c.Pen.Width = 1;
-    c.Brush.Style = lk::bsSolid;
-    c.Brush.Color = clPaper;
+    c.Pen = {clSpecimen, 1};
+    c.Brush = {clPaper};
     c.Rectangle(0, 0, 220, 500);
 
     c.Pen.Style = lk::psDashDot;
-    Line(c, {100, 50}, {100, 450});
+    lk::Line(c, 100, 50, 100, 450);
 
     c.Font.Color = lk::clBlack;
     c.Font.Height = 18;
     c.TextOut(10, 10, "Zugstab");
 
-    const int t = SpecimenTop;
-    const int b = SpecimenBottom;
+    const int t = Step.Specimen.Top;
+    const int b = Step.Specimen.Bottom;
     c.Pen.Style = lk::psSolid;
     c.Brush.Color = clSpecimen;
     c.Polygon({{70, t}, {130, t}, {130, 150}, {125, 155}, {125, 345}, {130, 350}, {130, b}, {70, b}, {70, 350},
                {75, 345}, {75, 155}, {70, 150}, {70, t}});
 
-    // The test force pulls the heads apart: an arrow up at the top, one down at the bottom.
     c.Pen.Width = 5;
     c.Pen.Color = clForce;
-    Line(c, {100, 10}, {100, 30});
-    Line(c, {100, 10}, {103, 19});
-    Line(c, {100, 10}, {97, 19});
-    Line(c, {100, 490}, {100, 470});
-    Line(c, {100, 490}, {103, 481});
-    Line(c, {100, 490}, {97, 481});
+    lk::Lines(c, kForceArrows);
 }
 
 void TFormZUgAnniHoch::StartZugClick()
@@ -295,17 +243,16 @@ void TFormZUgAnniHoch::StartZugClick()
     TimerKurve.SetEnabled(true);
     TimerAni.SetEnabled(true);
     StartZug.SetEnabled(false);
-    SetCurveStart();
+    Step.Curve = {};
     PaintBoxHaupt.Canvas.MoveTo(kOriginX, kOriginY);
 }
 
 void TFormZUgAnniHoch::NeuZeichnen1Click()
 {
-    SetCurveStart();
+    Step = {};
     StartZug.SetEnabled(true);
     TimerKurve.SetEnabled(false);
     TimerAni.SetEnabled(false);
-    SetSpecimenAtRest();
     Repaint();
 }
 
@@ -314,71 +261,69 @@ void TFormZUgAnniHoch::NeuZeichnen1Click()
 void TFormZUgAnniHoch::TimerKurveTimer()
 {
     lk::Canvas& c = PaintBoxHaupt.Canvas;
-    c.Pen.Mode = lk::pmCopy;
-    c.Pen.Style = lk::psSolid;
-    c.Pen.Color = clCurve;
-    c.Pen.Width = 3;
+    CurvePoint& curve = Step.Curve;
+    c.Pen = {clCurve, 3};
     c.Font.Color = lk::clBlack;
 
     // Hooke's line: stress proportional to strain, a straight line that grows
     // from the origin.
-    if (CurveX <= 70) {
+    if (curve.X <= 70) {
         TimerKurve.SetInterval(kCurveInterval);
-        CurveX += 1;
-        CurveY += -5.0f;
-        Line(c, {kOriginX, kOriginY}, {CurveX, lk::Round(CurveY)});
+        curve.X += 1;
+        curve.Y += -5.0f;
+        lk::Line(c, kOriginX, kOriginY, curve.X, lk::Round(curve.Y));
     }
-    if (CurveX == 70) {
+    if (curve.X == 70) {
         c.Font.Height = 20;
-        c.TextOut(CurveX - 10, lk::Round(CurveY + 70), "Hookesche Gerade");
+        c.TextOut(curve.X - 10, lk::Round(curve.Y + 70), "Hookesche Gerade");
     }
 
     // Upper yield point reached: drop, plateau, end of the plateau.
     for (const YieldRun& run : kYieldRuns) {
-        if (run.fromX <= CurveX && CurveX <= run.toX) {
+        if (run.fromX <= curve.X && curve.X <= run.toX) {
             if (run.fromX == 71)
                 TimerKurve.SetInterval(kCurveInterval);
-            CurveStep(c, run.dy);
+            CurveStep(c, curve, run.dy);
         }
     }
 
     // ReH at the peak before the drop, ReL on the plateau, each with a leader.
-    if (CurveX == 98) {
+    if (curve.X == 98) {
         c.Pen.Color = lk::clBlack;
         c.Pen.Width = 2;
         c.Font.Height = 20;
-        const int y = lk::Round(CurveY + 10);
-        Line(c, {CurveX + 10, y}, {CurveX - 26, y});
-        c.TextOut(CurveX + 20, lk::Round(CurveY - 2), "obere Streckgrenze ReH");
-        c.TextOut(CurveX - 20, lk::Round(CurveY + 40), "untere Streckgrenze ReL");
-        Line(c, {CurveX - 10, lk::Round(CurveY + 35)}, {CurveX - 20, lk::Round(CurveY + 30)});
+        const int y = lk::Round(curve.Y + 10);
+        lk::Line(c, curve.X + 10, y, curve.X - 26, y);
+        c.TextOut(curve.X + 20, lk::Round(curve.Y - 2), "obere Streckgrenze ReH");
+        c.TextOut(curve.X - 20, lk::Round(curve.Y + 40), "untere Streckgrenze ReL");
+        lk::Line(c, curve.X - 10, lk::Round(curve.Y + 35), curve.X - 20, lk::Round(curve.Y + 30));
     }
 
     // Hardening up to the tensile strength at x = 230, then necking: a
     // parabola drawn as one-pixel dashes.
-    if (100 <= CurveX && CurveX <= 299) {
+    if (100 <= curve.X && curve.X <= 299) {
         c.Pen.Color = clCurve;
         c.Pen.Width = 5;
         TimerKurve.SetInterval(kCurveInterval);
-        Line(c, {CurveX, lk::Round(CurveY)}, {CurveX + 1, lk::Round(CurveY)});
-        CurveX += 1;
-        const int fromTop = CurveX - 230;
-        CurveY = static_cast<float>(fromTop * fromTop * 0.01 + 76);
+        lk::Line(c, curve.X, lk::Round(curve.Y), curve.X + 1, lk::Round(curve.Y));
+        curve.X += 1;
+        const int fromTop = curve.X - 230;
+        curve.Y = static_cast<float>(fromTop * fromTop * 0.01 + 76);
     }
-    if (230 <= CurveX && CurveX <= 231) {
+    if (230 <= curve.X && curve.X <= 231) {
         c.Pen.Width = 3;
         c.Font.Height = 20;
-        c.TextOut(CurveX - 20, lk::Round(CurveY - 40), " Zugfestigkeit Rm");
+        c.TextOut(curve.X - 20, lk::Round(curve.Y - 40), " Zugfestigkeit Rm");
     }
 
     // Fracture: the curve ends, with its caption below.
-    if (CurveX >= kCurveEndX) {
+    if (curve.X >= kCurveEndX) {
         TimerKurve.SetInterval(kCurveInterval);
         c.Font.Height = 20;
-        c.TextOut(CurveX, lk::Round(CurveY + 1), "  Bruch  ");
-        c.TextOut(CurveX - 30, lk::Round(CurveY + 60), " Spannungs-Dehnungskurve ");
-        c.TextOut(CurveX - 30, lk::Round(CurveY + 80), " mit ausgeprägter Streckgrenze ");
-        c.TextOut(CurveX - 30, lk::Round(CurveY + 100), " z.B. un- oder niedriglegierter Stahl ");
+        c.TextOut(curve.X, lk::Round(curve.Y + 1), "  Bruch  ");
+        c.TextOut(curve.X - 30, lk::Round(curve.Y + 60), " Spannungs-Dehnungskurve ");
+        c.TextOut(curve.X - 30, lk::Round(curve.Y + 80), " mit ausgeprägter Streckgrenze ");
+        c.TextOut(curve.X - 30, lk::Round(curve.Y + 100), " z.B. un- oder niedriglegierter Stahl ");
         TimerKurve.SetEnabled(false);
     }
 }
@@ -389,40 +334,38 @@ void TFormZUgAnniHoch::TimerKurveTimer()
 void TFormZUgAnniHoch::TimerAniTimer()
 {
     lk::Canvas& c = PaintBoxAni.Canvas;
-    c.Pen.Mode = lk::pmCopy;
-    c.Pen.Style = lk::psSolid;
-    c.Pen.Color = clSpecimen;
-    c.Pen.Width = 1;
+    const int curveX = Step.Curve.X;
+    SpecimenOutline& specimen = Step.Specimen;
+    c.Pen = {clSpecimen, 1};
     c.Font.Color = lk::clBlack;
 
     // Elastic: the specimen lengthens, the gauge keeps its outline.
-    if (CurveX <= 70) {
+    if (curveX <= 70) {
         TimerAni.SetInterval(kElasticInterval);
-        StretchStep(c, true);
+        StretchStep(c, specimen, true);
     }
     // Yielding: plastic flow begins, the gauge length narrows.
-    if (70 <= CurveX && CurveX <= 149) {
+    if (70 <= curveX && curveX <= 149) {
         TimerAni.SetInterval(kPlasticInterval);
-        StretchStep(c, false);
+        StretchStep(c, specimen, false);
     }
     // Hardening and necking: narrower columns, and a deepening neck.
     for (const SpecimenStage& stage : kStages) {
-        if (stage.fromX <= CurveX && CurveX <= stage.toX) {
+        if (stage.fromX <= curveX && curveX <= stage.toX) {
             TimerAni.SetInterval(kPlasticInterval);
-            GaugeLeft = stage.gaugeLeft;
-            GaugeRight = stage.gaugeRight;
-            StretchStep(c, false);
+            specimen.GaugeLeft = stage.gaugeLeft;
+            specimen.GaugeRight = stage.gaugeRight;
+            StretchStep(c, specimen, false);
             if (stage.notchPoints > 0)
-                DrawNotches(c, stage);
+                DrawNotches(c, specimen, stage);
         }
     }
     // Fracture: the neck parts, leaving a gap across the specimen.
-    if (CurveX >= kFractureX) {
+    if (curveX >= kFractureX) {
         TimerAni.SetInterval(kPlasticInterval);
-        GaugeLeft = 85;
-        GaugeRight = 117;
-        c.Brush.Style = lk::bsSolid;
-        c.Brush.Color = clPaper;
+        specimen.GaugeLeft = 85;
+        specimen.GaugeRight = 117;
+        c.Brush = {clPaper};
         c.Pen.Color = clPaper;
         c.Polygon({{85, 240}, {85, 260}, {89, 250}});
         c.Rectangle(85, 248, 117, 252);

@@ -3,20 +3,13 @@
 // the lesson content is not drawn yet.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 namespace metallography {
 
-class TFormEWellenl : public lk::Form {
+class TFormEWellenl : public lk::LessonWindow {
 public:
-    TFormEWellenl();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormEWellenl() : LessonWindow("TFormEWellenl", Lesson("Wellenlängenbereiche")) {}
 };
 
 } // namespace metallography

@@ -10,8 +10,8 @@ TFormHaupt::TFormHaupt() : lk::Form("TFormHaupt")
 {
     OnCreate = [this] { FormCreate(); };
     OnPaint = [this] { FormPaint(); };
-    bersicht1.OnClick = [this] { bersicht1Click(); };
-    Info1.OnClick = [this] { Info1Click(); };
+    lk::Opens<TFormMetallo>(bersicht1);
+    lk::Opens<TFormInfo>(Info1);
 }
 
 void TFormHaupt::FormCreate()
@@ -23,7 +23,7 @@ void TFormHaupt::FormCreate()
 
     // The title panel, 700 x 350 pixels, centred horizontally and 50 pixels
     // above the middle of the screen, with the three title lines.
-    Panel1.SetColor(lk::hex(0xFFD200));
+    Panel1.SetColor(clTableYellow);
     Panel1.SetBounds(lk::div(W - 700, 2), lk::div(H - (350 + 100), 2), 700, 350);
     const lk::Font title{"helvetica", 24, true, lk::clBlack};
     int top = 40;
@@ -47,9 +47,5 @@ void TFormHaupt::FormPaint()
         Canvas.LineTo(lk::Screen::Width(), kGradientPitch * i);
     }
 }
-
-void TFormHaupt::bersicht1Click() { lk::Application::Current()->Get<TFormMetallo>().ShowModal(); }
-
-void TFormHaupt::Info1Click() { lk::Application::Current()->Get<TFormInfo>().ShowModal(); }
 
 } // namespace metallography

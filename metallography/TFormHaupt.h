@@ -29,8 +29,6 @@ public:
 private:
     void FormCreate();
     void FormPaint();
-    void bersicht1Click();
-    void Info1Click();
 };
 
 } // namespace metallography

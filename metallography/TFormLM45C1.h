@@ -3,20 +3,13 @@
 // caption, colour, size, menu and status bar; the lesson content is not drawn yet.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 namespace metallography {
 
-class TFormLM45C1 : public lk::Form {
+class TFormLM45C1 : public lk::LessonWindow {
 public:
-    TFormLM45C1();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormLM45C1() : LessonWindow("TFormLM45C1", Lesson("Unlegierter Vergütungsstahl CK 45")) {}
 };
 
 } // namespace metallography

@@ -3,20 +3,13 @@
 // colour, size, menu and status bar; the lesson content is not drawn yet.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 namespace metallography {
 
-class TFormLMCrNi1 : public lk::Form {
+class TFormLMCrNi1 : public lk::LessonWindow {
 public:
-    TFormLMCrNi1();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormLMCrNi1() : LessonWindow("TFormLMCrNi1", Lesson("Austenitischer Chrom-Nickel-Stahl")) {}
 };
 
 } // namespace metallography

@@ -3,20 +3,13 @@
 // size, menu and status bar; the lesson content is not drawn yet.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 namespace metallography {
 
-class TFormLMEin : public lk::Form {
+class TFormLMEin : public lk::LessonWindow {
 public:
-    TFormLMEin();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormLMEin() : LessonWindow("TFormLMEin", Lesson("Lichtmikroskopie: Möglichkeiten und Probenpräparation")) {}
 };
 
 } // namespace metallography

@@ -3,20 +3,13 @@
 // is not drawn yet.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 namespace metallography {
 
-class TFormLMEin2 : public lk::Form {
+class TFormLMEin2 : public lk::LessonWindow {
 public:
-    TFormLMEin2();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormLMEin2() : LessonWindow("TFormLMEin2", Lesson("Lichtmikroskopie: Grenzen der Lichtmikroskopie")) {}
 };
 
 } // namespace metallography

@@ -3,20 +3,17 @@
 // caption, colour, size, menu and status bar; the lesson content is not drawn yet.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 namespace metallography {
 
-class TFormLMSchema : public lk::Form {
+class TFormLMSchema : public lk::LessonWindow {
 public:
-    TFormLMSchema();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormLMSchema()
+        : LessonWindow("TFormLMSchema",
+                       Lesson("Strahlengang in einem Auflichtmikroskop (schematisch)", lk::hex(0x665AF3)))
+    {
+    }
 };
 
 } // namespace metallography

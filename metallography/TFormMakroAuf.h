@@ -3,20 +3,16 @@
 // caption, colour, size, menu and status bar; the lesson content is not drawn yet.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 namespace metallography {
 
-class TFormMakroAuf : public lk::Form {
+class TFormMakroAuf : public lk::LessonWindow {
 public:
-    TFormMakroAuf();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormMakroAuf()
+        : LessonWindow("TFormMakroAuf", Lesson("Makroskopische Betrachtung und  Aufnahmen mittels Stereomikroskop"))
+    {
+    }
 };
 
 } // namespace metallography

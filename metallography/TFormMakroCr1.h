@@ -3,20 +3,13 @@
 // itself: caption, colour, size, menu and status bar; the lesson content is not drawn yet.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 namespace metallography {
 
-class TFormMakroCr1 : public lk::Form {
+class TFormMakroCr1 : public lk::LessonWindow {
 public:
-    TFormMakroCr1();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormMakroCr1() : LessonWindow("TFormMakroCr1", Lesson("Belag auf einem ferritischen Chromstahl")) {}
 };
 
 } // namespace metallography

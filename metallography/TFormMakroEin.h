@@ -3,20 +3,13 @@
 // bar; the lesson content is not drawn yet.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 namespace metallography {
 
-class TFormMakroEin : public lk::Form {
+class TFormMakroEin : public lk::LessonWindow {
 public:
-    TFormMakroEin();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormMakroEin() : LessonWindow("TFormMakroEin", Lesson("Einleitung zur Makroskopie")) {}
 };
 
 } // namespace metallography

@@ -3,20 +3,13 @@
 // caption, colour, size, menu and status bar; the lesson content is not drawn yet.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 namespace metallography {
 
-class TFormMakroSt1 : public lk::Form {
+class TFormMakroSt1 : public lk::LessonWindow {
 public:
-    TFormMakroSt1();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormMakroSt1() : LessonWindow("TFormMakroSt1", Lesson("Korrosion an einem unlegierten Stahl")) {}
 };
 
 } // namespace metallography

@@ -31,13 +31,6 @@ namespace metallography {
 
 namespace {
 
-// Shows a lesson window modally; returns when it has been closed.
-template <typename T>
-void open()
-{
-    lk::Application::Current()->Get<T>().ShowModal();
-}
-
 // The three columns of the table: white frames on the yellow sheet.
 constexpr lk::Rect kFrames[] = {
     {10, 20, 250, 400},  // Makroskopie
@@ -45,13 +38,8 @@ constexpr lk::Rect kFrames[] = {
     {530, 20, 770, 400}, // Rasterelektronenmikroskopie
 };
 
-struct TableText {
-    int x, y;
-    const char* text;
-};
-
 // Every text of the table, column by column, top-left corners in box pixels.
-constexpr TableText kTexts[] = {
+constexpr lk::PlacedText kTexts[] = {
     {40, 30, "Makroskopie"},
     {40, 100, "fraktographische"},
     {40, 130, "Beurteilung"},
@@ -85,31 +73,31 @@ TFormMetallo::TFormMetallo() : lk::Form("TFormMetallo")
 {
     OnCreate = [this] { FormCreate(); };
     PaintBoxHaupt.OnPaint = [this] { PaintBoxHauptPaint(); };
-    Allgemeines1.OnClick = [this] { Allgemeines1Click(); };
-    BilderfassungmitStereomikroskop1.OnClick = [this] { BilderfassungmitStereomikroskop1Click(); };
-    KorrosionimunlegiertenStahl1.OnClick = [this] { KorrosionimunlegiertenStahl1Click(); };
-    UntersuchungenaneinemferritischenChromstahl1.OnClick = [this] { UntersuchungenaneinemferritischenChromstahl1Click(); };
-    Allgemeines2.OnClick = [this] { Allgemeines2Click(); };
-    GrenzenderLichtmikroskopie1.OnClick = [this] { GrenzenderLichtmikroskopie1Click(); };
-    Wellenlngenbereiche1.OnClick = [this] { Wellenlngenbereiche1Click(); };
-    Lichtwelle1.OnClick = [this] { Lichtwelle1Click(); };
-    AufnahmenCK451.OnClick = [this] { AufnahmenCK451Click(); };
-    AufnahmenAustenitischerChromNickelstahl1.OnClick = [this] { AufnahmenAustenitischerChromNickelstahl1Click(); };
-    Grundlagen3.OnClick = [this] { Grundlagen3Click(); };
-    Wechselwirkungen1.OnClick = [this] { Wechselwirkungen1Click(); };
-    StrahlengangbeimREM1.OnClick = [this] { StrahlengangbeimREM1Click(); };
-    SEDetektor2.OnClick = [this] { SEDetektor2Click(); };
-    SEDetektor1.OnClick = [this] { SEDetektor1Click(); };
-    Rckstreuelektronendetektor1.OnClick = [this] { Rckstreuelektronendetektor1Click(); };
-    BSEDetektor1.OnClick = [this] { BSEDetektor1Click(); };
-    CharakteristischeBruchflchen1.OnClick = [this] { CharakteristischeBruchflchen1Click(); };
-    CromNickelStahlmitBSESEDetektor1.OnClick = [this] { CromNickelStahlmitBSESEDetektor1Click(); };
-    Grundlagen2.OnClick = [this] { Grundlagen2Click(); };
-    CharakteristischeRntgenstrahlen1.OnClick = [this] { CharakteristischeRntgenstrahlen1Click(); };
-    KLMLinien1.OnClick = [this] { KLMLinien1Click(); };
-    SchematischeDarstellungWDXDetektor2.OnClick = [this] { SchematischeDarstellungWDXDetektor2Click(); };
-    Wirkungsweise1.OnClick = [this] { Wirkungsweise1Click(); };
-    EDXSpektrumGusseisen1.OnClick = [this] { EDXSpektrumGusseisen1Click(); };
+    lk::Opens<TFormMakroEin>(Allgemeines1);
+    lk::Opens<TFormMakroAuf>(BilderfassungmitStereomikroskop1);
+    lk::Opens<TFormMakroSt1>(KorrosionimunlegiertenStahl1);
+    lk::Opens<TFormMakroCr1>(UntersuchungenaneinemferritischenChromstahl1);
+    lk::Opens<TFormLMEin>(Allgemeines2);
+    lk::Opens<TFormLMEin2>(GrenzenderLichtmikroskopie1);
+    lk::Opens<TFormEWellenl>(Wellenlngenbereiche1);
+    lk::Opens<TFormLMSchema>(Lichtwelle1);
+    lk::Opens<TFormLM45C1>(AufnahmenCK451);
+    lk::Opens<TFormLMCrNi1>(AufnahmenAustenitischerChromNickelstahl1);
+    lk::Opens<TFormREMEin>(Grundlagen3);
+    lk::Opens<TFormREMWechsel>(Wechselwirkungen1);
+    lk::Opens<TFormREMRaster>(StrahlengangbeimREM1);
+    lk::Opens<TFormREMSEEin>(SEDetektor2);
+    lk::Opens<TFormREMSE>(SEDetektor1);
+    lk::Opens<TFormREMBSEEin>(Rckstreuelektronendetektor1);
+    lk::Opens<TFormREMBSE>(BSEDetektor1);
+    lk::Opens<TFormREMAvT>(CharakteristischeBruchflchen1);
+    lk::Opens<TFormREMCrNi1>(CromNickelStahlmitBSESEDetektor1);
+    lk::Opens<TFormREMEDXEin>(Grundlagen2);
+    lk::Opens<TFormXRay1>(CharakteristischeRntgenstrahlen1);
+    lk::Opens<TFormXRay2>(KLMLinien1);
+    lk::Opens<TFormREMEDX>(SchematischeDarstellungWDXDetektor2);
+    lk::Opens<TFormEDXWEg>(Wirkungsweise1);
+    lk::Opens<TFormREMEDXGraphit>(EDXSpektrumGusseisen1);
 }
 
 void TFormMetallo::FormCreate()
@@ -132,8 +120,7 @@ void TFormMetallo::PaintBoxHauptPaint()
     // The yellow sheet with a thin black edge.
     c.Pen.Color = lk::clBlack;
     c.Pen.Width = 1;
-    c.Brush.Style = lk::bsSolid;
-    c.Brush.Color = lk::hex(0xFFD200);
+    c.Brush = {clTableYellow};
     c.Rectangle(0, 0, kBoxWidth, kBoxHeight);
 
     // The three white column frames.
@@ -144,34 +131,7 @@ void TFormMetallo::PaintBoxHauptPaint()
     // The texts, 20 pixels high, black.
     c.Font.Height = 20;
     c.Font.Color = lk::clBlack;
-    for (const TableText& t : kTexts)
-        c.TextOut(t.x, t.y, t.text);
+    lk::Texts(c, kTexts);
 }
-
-void TFormMetallo::Allgemeines1Click() { open<TFormMakroEin>(); }
-void TFormMetallo::BilderfassungmitStereomikroskop1Click() { open<TFormMakroAuf>(); }
-void TFormMetallo::KorrosionimunlegiertenStahl1Click() { open<TFormMakroSt1>(); }
-void TFormMetallo::UntersuchungenaneinemferritischenChromstahl1Click() { open<TFormMakroCr1>(); }
-void TFormMetallo::Allgemeines2Click() { open<TFormLMEin>(); }
-void TFormMetallo::GrenzenderLichtmikroskopie1Click() { open<TFormLMEin2>(); }
-void TFormMetallo::Wellenlngenbereiche1Click() { open<TFormEWellenl>(); }
-void TFormMetallo::Lichtwelle1Click() { open<TFormLMSchema>(); }
-void TFormMetallo::AufnahmenCK451Click() { open<TFormLM45C1>(); }
-void TFormMetallo::AufnahmenAustenitischerChromNickelstahl1Click() { open<TFormLMCrNi1>(); }
-void TFormMetallo::Grundlagen3Click() { open<TFormREMEin>(); }
-void TFormMetallo::Wechselwirkungen1Click() { open<TFormREMWechsel>(); }
-void TFormMetallo::StrahlengangbeimREM1Click() { open<TFormREMRaster>(); }
-void TFormMetallo::SEDetektor2Click() { open<TFormREMSEEin>(); }
-void TFormMetallo::SEDetektor1Click() { open<TFormREMSE>(); }
-void TFormMetallo::Rckstreuelektronendetektor1Click() { open<TFormREMBSEEin>(); }
-void TFormMetallo::BSEDetektor1Click() { open<TFormREMBSE>(); }
-void TFormMetallo::CharakteristischeBruchflchen1Click() { open<TFormREMAvT>(); }
-void TFormMetallo::CromNickelStahlmitBSESEDetektor1Click() { open<TFormREMCrNi1>(); }
-void TFormMetallo::Grundlagen2Click() { open<TFormREMEDXEin>(); }
-void TFormMetallo::CharakteristischeRntgenstrahlen1Click() { open<TFormXRay1>(); }
-void TFormMetallo::KLMLinien1Click() { open<TFormXRay2>(); }
-void TFormMetallo::SchematischeDarstellungWDXDetektor2Click() { open<TFormREMEDX>(); }
-void TFormMetallo::Wirkungsweise1Click() { open<TFormEDXWEg>(); }
-void TFormMetallo::EDXSpektrumGusseisen1Click() { open<TFormREMEDXGraphit>(); }
 
 } // namespace metallography

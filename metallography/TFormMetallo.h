@@ -69,31 +69,6 @@ public:
 private:
     void FormCreate();
     void PaintBoxHauptPaint();
-    void Allgemeines1Click();
-    void BilderfassungmitStereomikroskop1Click();
-    void KorrosionimunlegiertenStahl1Click();
-    void UntersuchungenaneinemferritischenChromstahl1Click();
-    void Allgemeines2Click();
-    void GrenzenderLichtmikroskopie1Click();
-    void Wellenlngenbereiche1Click();
-    void Lichtwelle1Click();
-    void AufnahmenCK451Click();
-    void AufnahmenAustenitischerChromNickelstahl1Click();
-    void Grundlagen3Click();
-    void Wechselwirkungen1Click();
-    void StrahlengangbeimREM1Click();
-    void SEDetektor2Click();
-    void SEDetektor1Click();
-    void Rckstreuelektronendetektor1Click();
-    void BSEDetektor1Click();
-    void CharakteristischeBruchflchen1Click();
-    void CromNickelStahlmitBSESEDetektor1Click();
-    void Grundlagen2Click();
-    void CharakteristischeRntgenstrahlen1Click();
-    void KLMLinien1Click();
-    void SchematischeDarstellungWDXDetektor2Click();
-    void Wirkungsweise1Click();
-    void EDXSpektrumGusseisen1Click();
 };
 
 } // namespace metallography

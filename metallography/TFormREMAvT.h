@@ -4,20 +4,16 @@
 // is not drawn yet.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 namespace metallography {
 
-class TFormREMAvT : public lk::Form {
+class TFormREMAvT : public lk::LessonWindow {
 public:
-    TFormREMAvT();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormREMAvT()
+        : LessonWindow("TFormREMAvT", Lesson("Charakteristische Bruchflächen von Stählen mit dem SE-Detektor"))
+    {
+    }
 };
 
 } // namespace metallography

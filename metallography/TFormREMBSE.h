@@ -3,20 +3,13 @@
 // window itself: caption, colour, size, menu and status bar; the lesson content is not drawn yet.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 namespace metallography {
 
-class TFormREMBSE : public lk::Form {
+class TFormREMBSE : public lk::LessonWindow {
 public:
-    TFormREMBSE();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormREMBSE() : LessonWindow("TFormREMBSE", Lesson("Rückstreuelektronendetektor (schematisch)", lk::clYellow)) {}
 };
 
 } // namespace metallography

@@ -3,20 +3,16 @@
 // bar; the lesson content is not drawn yet.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 namespace metallography {
 
-class TFormREMBSEEin : public lk::Form {
+class TFormREMBSEEin : public lk::LessonWindow {
 public:
-    TFormREMBSEEin();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormREMBSEEin()
+        : LessonWindow("TFormREMBSEEin", Lesson("Rasterelektronenmikroskopie: Rückstreuelektronendetektor"))
+    {
+    }
 };
 
 } // namespace metallography

@@ -3,20 +3,13 @@
 // caption, colour, size, menu and status bar; the lesson content is not drawn yet.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 namespace metallography {
 
-class TFormREMCrNi1 : public lk::Form {
+class TFormREMCrNi1 : public lk::LessonWindow {
 public:
-    TFormREMCrNi1();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormREMCrNi1() : LessonWindow("TFormREMCrNi1", Lesson("Austenitischer Chrom-Nickel-Stahl")) {}
 };
 
 } // namespace metallography

@@ -3,20 +3,13 @@
 // caption, colour, size, menu and status bar; the lesson content is not drawn yet.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 namespace metallography {
 
-class TFormREMEDX : public lk::Form {
+class TFormREMEDX : public lk::LessonWindow {
 public:
-    TFormREMEDX();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormREMEDX() : LessonWindow("TFormREMEDX", Lesson("Mikrobereichsanalyse mittels EDX und WDX")) {}
 };
 
 } // namespace metallography

@@ -3,20 +3,13 @@
 // lesson content is not drawn yet.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 namespace metallography {
 
-class TFormREMEDXEin : public lk::Form {
+class TFormREMEDXEin : public lk::LessonWindow {
 public:
-    TFormREMEDXEin();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormREMEDXEin() : LessonWindow("TFormREMEDXEin", Lesson("Mikrobereichsanalyse mittels Spektroskopie")) {}
 };
 
 } // namespace metallography

@@ -3,20 +3,13 @@
 // colour, size, menu and status bar; the lesson content is not drawn yet.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 namespace metallography {
 
-class TFormREMEDXGraphit : public lk::Form {
+class TFormREMEDXGraphit : public lk::LessonWindow {
 public:
-    TFormREMEDXGraphit();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormREMEDXGraphit() : LessonWindow("TFormREMEDXGraphit", Lesson("EDX-Spektrum: Gusseisen")) {}
 };
 
 } // namespace metallography

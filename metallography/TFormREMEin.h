@@ -3,20 +3,13 @@
 // lesson content is not drawn yet.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 namespace metallography {
 
-class TFormREMEin : public lk::Form {
+class TFormREMEin : public lk::LessonWindow {
 public:
-    TFormREMEin();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormREMEin() : LessonWindow("TFormREMEin", Lesson("Einleitung zur Rasterelektronenmikroskopie")) {}
 };
 
 } // namespace metallography

@@ -8,18 +8,16 @@
 // again and the scan repeats until "&Neu Zeichnen" or closing.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 #include <array>
 
 namespace metallography {
 
-class TFormREMRaster : public lk::Form {
+class TFormREMRaster : public lk::LessonWindow {
 public:
     TFormREMRaster();
 
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
     lk::MenuItem Start1{this, "Start1", "&Start"};
     lk::MenuItem Stopp1{this, "Stopp1", "&Neu Zeichnen"};
     lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
@@ -36,23 +34,28 @@ public:
     lk::Shape ShapeBild9{this, "ShapeBild9"};
     lk::Shape ShapeBild10{this, "ShapeBild10"};
     lk::Timer TimerRast1{this, "TimerRast1", 50};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
 
     // The cover strip over line k (1 to 10) of the picture.
     lk::Shape& Strip(int k) { return *strips_.at(static_cast<size_t>(k - 1)); }
 
-    // The scan as the ticks see it.
-    struct Scan {
-        int BeamDX;     // beam spot, pixels right of Round(155 x ScaleX): 20 to 45
-        int BeamY;      // beam spot y, design units
-        int ScanRow;    // line being scanned, 1 to 10 (11: the picture is done)
-        int StripW;     // width of the strip still covered in this line, pixels
-        int StripFullW; // the picture's width, refilled into StripW at each line
+    // The beam spot's offset at the left end of a line, and the first line's y
+    // (design units).
+    static constexpr int kFirstDX = 20;
+    static constexpr int kTopY = 416;
+
+    // The scan as the ticks see it; a scan starts from Steps{} with the
+    // picture's width for both strip widths.
+    struct Steps {
+        int BeamDX = kFirstDX; // beam spot, pixels right of Round(155 x ScaleX): 20 to 45
+        int BeamY = kTopY;     // beam spot y, design units
+        int ScanRow = 1;       // line being scanned, 1 to 10 (11: the picture is done)
+        int StripW = 0;        // width of the strip still covered in this line, pixels
+        int StripFullW = 0;    // the picture's width, refilled into StripW at each line
     };
-    static Scan ScanState();
+    Steps Step;
 
 private:
-    void FormCreate();
+    void FormCreate() override;
     void FormClose();
     void PaintBoxHauptPaint();
     void Start1Click();

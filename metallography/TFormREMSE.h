@@ -3,20 +3,13 @@
 // window itself: caption, colour, size, menu and status bar; the lesson content is not drawn yet.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 namespace metallography {
 
-class TFormREMSE : public lk::Form {
+class TFormREMSE : public lk::LessonWindow {
 public:
-    TFormREMSE();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormREMSE() : LessonWindow("TFormREMSE", Lesson("Sekundärelektronendetektor (schematisch)", lk::clYellow)) {}
 };
 
 } // namespace metallography

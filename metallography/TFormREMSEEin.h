@@ -3,20 +3,16 @@
 // the lesson content is not drawn yet.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 namespace metallography {
 
-class TFormREMSEEin : public lk::Form {
+class TFormREMSEEin : public lk::LessonWindow {
 public:
-    TFormREMSEEin();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormREMSEEin()
+        : LessonWindow("TFormREMSEEin", Lesson("Rasterelektronenmikroskopie: Sekundärelektronendetektor"))
+    {
+    }
 };
 
 } // namespace metallography

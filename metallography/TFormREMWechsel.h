@@ -4,20 +4,16 @@
 // itself: caption, colour, size, menu and status bar; the lesson content is not drawn yet.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 namespace metallography {
 
-class TFormREMWechsel : public lk::Form {
+class TFormREMWechsel : public lk::LessonWindow {
 public:
-    TFormREMWechsel();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormREMWechsel()
+        : LessonWindow("TFormREMWechsel", Lesson("Wechselwirkungen zwischen Primärelektronenstrahl und Probe"))
+    {
+    }
 };
 
 } // namespace metallography

@@ -4,20 +4,13 @@
 // content is not drawn yet.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 namespace metallography {
 
-class TFormXRay1 : public lk::Form {
+class TFormXRay1 : public lk::LessonWindow {
 public:
-    TFormXRay1();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormXRay1() : LessonWindow("TFormXRay1", Lesson("Charakteristische Röntgenstrahlen 1", clXRayPage)) {}
 };
 
 } // namespace metallography

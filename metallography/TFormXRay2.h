@@ -3,20 +3,13 @@
 // size, menu and status bar; the lesson content is not drawn yet.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "common.h"
 
 namespace metallography {
 
-class TFormXRay2 : public lk::Form {
+class TFormXRay2 : public lk::LessonWindow {
 public:
-    TFormXRay2();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormXRay2() : LessonWindow("TFormXRay2", Lesson("Charakteristische Röntgenstrahlen 2", clXRayPage)) {}
 };
 
 } // namespace metallography

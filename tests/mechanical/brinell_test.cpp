@@ -14,6 +14,8 @@ namespace {
 using lk::test::Harness;
 using mechanical::TFormBrinell;
 
+const TFormBrinell::Steps& steps() { return lk::Application::Current()->Get<TFormBrinell>().Step; }
+
 constexpr std::uint32_t kField = 0xFFFF7F;
 constexpr std::uint32_t kIndenter = 0xDE0000;
 constexpr std::uint32_t kSpecimen = 0xC0C0C0;
@@ -101,14 +103,14 @@ TEST(Brinell, RunWithDwellAndTurn)
     };
     for (const Stage& s : stages) {
         ASSERT_EQ(h.tick("TimerDown", s.ticks), s.ticks);
-        EXPECT_EQ(TFormBrinell::StepState().IndenterY, s.y);
-        EXPECT_EQ(TFormBrinell::StepState().Ascending, s.ascending) << s.y;
+        EXPECT_EQ(steps().IndenterY, s.y);
+        EXPECT_EQ(steps().Ascending, s.ascending) << s.y;
         EXPECT_EQ(f.TimerDown.Interval(), s.interval) << s.y;
         EXPECT_TRUE(f.TimerDown.Enabled());
     }
     EXPECT_EQ(h.tickUntilStopped("TimerDown"), 1); // 159 ticks in all
-    EXPECT_EQ(TFormBrinell::StepState().IndenterY, 200);
-    EXPECT_TRUE(TFormBrinell::StepState().Ascending);
+    EXPECT_EQ(steps().IndenterY, 200);
+    EXPECT_TRUE(steps().Ascending);
 
     // Finished: clean indenter at rest, the impression's cap in the specimen,
     // the plan view with the dimension d, and the formula; start stays disabled.
@@ -147,7 +149,7 @@ TEST(Brinell, RepaintDuringRun)
     EXPECT_EQ(px(h, 212, 250), kIndenter);
 
     h.repaint();
-    EXPECT_EQ(TFormBrinell::StepState().IndenterY, 275);
+    EXPECT_EQ(steps().IndenterY, 275);
     EXPECT_TRUE(f.TimerDown.Enabled());
     EXPECT_EQ(f.TimerDown.Interval(), 1500);
     EXPECT_EQ(px(h, 212, 150), kField);     // rod gone
@@ -156,7 +158,7 @@ TEST(Brinell, RepaintDuringRun)
 
     // Past the turn the plan view is there; a repaint loses it, the run goes on.
     h.tick("TimerDown", 10);
-    EXPECT_TRUE(TFormBrinell::StepState().Ascending);
+    EXPECT_TRUE(steps().Ascending);
     EXPECT_EQ(px(h, 272, 365), kBlack);
     h.repaint();
     EXPECT_EQ(px(h, 272, 365), kField);
@@ -175,8 +177,8 @@ TEST(Brinell, CloseDuringDwellAndReopen)
     h.esc();
     EXPECT_EQ(h.top().ClassName(), "TFormUeber");
     EXPECT_FALSE(f.TimerDown.Enabled());
-    EXPECT_EQ(TFormBrinell::StepState().IndenterY, 200);
-    EXPECT_FALSE(TFormBrinell::StepState().Ascending);
+    EXPECT_EQ(steps().IndenterY, 200);
+    EXPECT_FALSE(steps().Ascending);
 
     open(h);
     expectRestScene(h);
@@ -196,7 +198,7 @@ TEST(Brinell, FormulaBeforeStart)
     ASSERT_TRUE(h.choose("&Berechnungsgrundlagen"));
     EXPECT_GE(count(h, 330, 194, 500, 200, kBlack), 170);
     EXPECT_GE(count(h, 330, 134, 490, 140, kBlack), 160); // first fraction bar
-    EXPECT_EQ(TFormBrinell::StepState().IndenterY, 200);
+    EXPECT_EQ(steps().IndenterY, 200);
     EXPECT_TRUE(enabled(h, "&Start"));
     h.repaint();
     expectRestScene(h);

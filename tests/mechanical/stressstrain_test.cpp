@@ -38,14 +38,15 @@ int count(Harness& h, const char* box, int x1, int y1, int x2, int y2, std::uint
     return h.grabBox(box, {x1, y1, x2, y2}).count(colour);
 }
 
-TFormZUgAnniHoch::Steps state() { return TFormZUgAnniHoch::StepState(); }
+// The step state, copied so that a test can compare it with a later one.
+TFormZUgAnniHoch::Steps state() { return lk::Application::Current()->Get<TFormZUgAnniHoch>().Step; }
 
 // Curve ticks until the curve stands at x.
 void curveTo(Harness& h, int x)
 {
-    while (state().CurveX < x && h.tick("TimerKurve") == 1) {
+    while (state().Curve.X < x && h.tick("TimerKurve") == 1) {
     }
-    ASSERT_EQ(state().CurveX, x);
+    ASSERT_EQ(state().Curve.X, x);
 }
 
 // Both timers at their own intervals, as the event loop delivers them (the
@@ -130,8 +131,8 @@ TEST(StressStrain, CurvePath)
     int ticks = 1;
     for (const Point& p : path) {
         ticks += h.tick("TimerKurve", p.ticks - ticks);
-        EXPECT_EQ(state().CurveX, p.x) << p.ticks;
-        EXPECT_FLOAT_EQ(state().CurveY, p.y) << p.ticks;
+        EXPECT_EQ(state().Curve.X, p.x) << p.ticks;
+        EXPECT_FLOAT_EQ(state().Curve.Y, p.y) << p.ticks;
     }
     EXPECT_FALSE(f.TimerKurve.Enabled());
     EXPECT_EQ(h.tick("TimerKurve"), 0);
@@ -183,10 +184,10 @@ TEST(StressStrain, SpecimenStagesFollowTheCurve)
         curveTo(h, c.curveX);
         const auto before = state();
         ASSERT_EQ(h.tick("TimerAni"), 1);
-        EXPECT_EQ(state().SpecimenTop, before.SpecimenTop - c.steps) << c.curveX;
-        EXPECT_EQ(state().SpecimenBottom, before.SpecimenBottom + c.steps) << c.curveX;
-        EXPECT_EQ(state().GaugeLeft, c.gaugeLeft) << c.curveX;
-        EXPECT_EQ(state().GaugeRight, c.gaugeRight) << c.curveX;
+        EXPECT_EQ(state().Specimen.Top, before.Specimen.Top - c.steps) << c.curveX;
+        EXPECT_EQ(state().Specimen.Bottom, before.Specimen.Bottom + c.steps) << c.curveX;
+        EXPECT_EQ(state().Specimen.GaugeLeft, c.gaugeLeft) << c.curveX;
+        EXPECT_EQ(state().Specimen.GaugeRight, c.gaugeRight) << c.curveX;
         EXPECT_EQ(f.TimerAni.Interval(), c.interval) << c.curveX;
         EXPECT_TRUE(f.TimerAni.Enabled()) << c.curveX;
     }
@@ -196,9 +197,9 @@ TEST(StressStrain, SpecimenStagesFollowTheCurve)
     const auto before = state();
     ASSERT_EQ(h.tick("TimerAni"), 1);
     EXPECT_FALSE(f.TimerAni.Enabled());
-    EXPECT_EQ(state().SpecimenTop, before.SpecimenTop);
-    EXPECT_EQ(state().GaugeLeft, 85);
-    EXPECT_EQ(state().GaugeRight, 117);
+    EXPECT_EQ(state().Specimen.Top, before.Specimen.Top);
+    EXPECT_EQ(state().Specimen.GaugeLeft, 85);
+    EXPECT_EQ(state().Specimen.GaugeRight, 117);
     EXPECT_EQ(specimen(h, 90, 250), kPaper); // the gap of the fracture
     EXPECT_EQ(specimen(h, 110, 249), kPaper);
     EXPECT_EQ(specimen(h, 90, 253), kSpecimen);
@@ -213,12 +214,12 @@ TEST(StressStrain, FullRunInTime)
     TFormZUgAnniHoch& f = open(h);
     ASSERT_TRUE(h.choose("&Start"));
     runInTime(h, f);
-    EXPECT_EQ(state().CurveX, 300);
+    EXPECT_EQ(state().Curve.X, 300);
     EXPECT_FALSE(h.item("&Start")->Enabled());
-    EXPECT_LT(state().SpecimenTop, 100);
-    EXPECT_EQ(state().SpecimenTop + state().SpecimenBottom, 500); // stretched evenly at both ends
+    EXPECT_LT(state().Specimen.Top, 100);
+    EXPECT_EQ(state().Specimen.Top + state().Specimen.Bottom, 500); // stretched evenly at both ends
 
-    const int t = state().SpecimenTop;
+    const int t = state().Specimen.Top;
     EXPECT_EQ(specimen(h, 90, t), kSpecimen);
     EXPECT_EQ(specimen(h, 90, t - 1), kPaper);
     // Left columns 74 to 82 cut away, right columns 120 to 126.
@@ -232,7 +233,7 @@ TEST(StressStrain, FullRunInTime)
     // "&Neu Zeichnen" wipes the run and sets everything back.
     ASSERT_TRUE(h.choose("&Neu Zeichnen"));
     EXPECT_TRUE(h.item("&Start")->Enabled());
-    EXPECT_EQ(state().CurveX, 35);
+    EXPECT_EQ(state().Curve.X, 35);
     EXPECT_EQ(diagram(h, 230, 76), kPaper);
     expectSpecimenAtRest(h);
 }
@@ -255,14 +256,14 @@ TEST(StressStrain, RepaintDuringRun)
     h.repaint();
     EXPECT_TRUE(f.TimerKurve.Enabled());
     EXPECT_TRUE(f.TimerAni.Enabled());
-    EXPECT_EQ(state().CurveX, before.CurveX);
-    EXPECT_EQ(state().SpecimenTop, before.SpecimenTop);
+    EXPECT_EQ(state().Curve.X, before.Curve.X);
+    EXPECT_EQ(state().Specimen.Top, before.Specimen.Top);
     EXPECT_EQ(diagram(h, 53, 350), kPaper);
     EXPECT_EQ(diagram(h, 230, 76), kPaper);
     EXPECT_EQ(specimen(h, 76, 200), kSpecimen);
     EXPECT_EQ(specimen(h, 81, 250), kSpecimen);
-    EXPECT_EQ(specimen(h, 90, before.SpecimenTop), kSpecimen);
-    EXPECT_EQ(specimen(h, 90, before.SpecimenTop - 1), kPaper);
+    EXPECT_EQ(specimen(h, 90, before.Specimen.Top), kSpecimen);
+    EXPECT_EQ(specimen(h, 90, before.Specimen.Top - 1), kPaper);
 
     // The curve goes on from where it was, on the empty grid.
     h.tick("TimerKurve", 10);
@@ -282,12 +283,12 @@ TEST(StressStrain, CloseDuringRunAndReopen)
     EXPECT_FALSE(f.TimerKurve.Enabled());
     EXPECT_FALSE(f.TimerAni.Enabled());
     const auto s = state();
-    EXPECT_EQ(s.CurveX, 35);
-    EXPECT_EQ(s.CurveY, 440.0f);
-    EXPECT_EQ(s.SpecimenTop, 100);
-    EXPECT_EQ(s.SpecimenBottom, 400);
-    EXPECT_EQ(s.GaugeLeft, 75);
-    EXPECT_EQ(s.GaugeRight, 125);
+    EXPECT_EQ(s.Curve.X, 35);
+    EXPECT_EQ(s.Curve.Y, 440.0f);
+    EXPECT_EQ(s.Specimen.Top, 100);
+    EXPECT_EQ(s.Specimen.Bottom, 400);
+    EXPECT_EQ(s.Specimen.GaugeLeft, 75);
+    EXPECT_EQ(s.Specimen.GaugeRight, 125);
 
     open(h);
     EXPECT_TRUE(h.item("&Start")->Enabled());

@@ -16,6 +16,9 @@ namespace {
 using lk::test::Harness;
 using metallography::TFormREMRaster;
 
+// The window's scan state, copied.
+TFormREMRaster::Steps scan() { return lk::Application::Current()->Get<TFormREMRaster>().Step; }
+
 constexpr std::uint32_t kYellow = 0xFFFF00, kSilver = 0xC0C0C0, kRed = 0xFF0000, kGrey = 0x808080,
                         kField = 0x6F0000;
 
@@ -115,7 +118,7 @@ TEST(REMRasterWindow, LayoutAndStaticScene)
         }
         EXPECT_GT(f.Strip(10).BoundsRect().bottom, k.picture.bottom);
 
-        const auto s = TFormREMRaster::ScanState();
+        const auto s = scan();
         EXPECT_EQ((std::array{s.BeamDX, s.BeamY, s.ScanRow, s.StripW, s.StripFullW}),
                   (std::array{20, 416, 1, k.picture.width(), k.picture.width()}));
 
@@ -169,7 +172,7 @@ TEST(REMRasterScan, StripsUncoverLineByLineAndThePictureStartsOver)
                 EXPECT_EQ(f.Strip(i).Width(), i <= line ? 0 : k.pictureWidth) << "strip " << i;
         }
         // The beam has stepped down once per pair of lines.
-        auto s = TFormREMRaster::ScanState();
+        auto s = scan();
         EXPECT_EQ((std::array{s.BeamDX, s.BeamY, s.ScanRow}), (std::array{20, 431, 10}));
 
         // One more tick passes line 10: no strip beyond the tenth is touched,
@@ -177,7 +180,7 @@ TEST(REMRasterScan, StripsUncoverLineByLineAndThePictureStartsOver)
         ASSERT_EQ(h.tick("TimerRast1"), 1);
         EXPECT_TRUE(h.errors().empty());
         EXPECT_TRUE(f.TimerRast1.Enabled());
-        s = TFormREMRaster::ScanState();
+        s = scan();
         EXPECT_EQ((std::array{s.BeamDX, s.BeamY, s.ScanRow, s.StripW, s.StripFullW}),
                   (std::array{20, 416, 1, k.pictureWidth, k.pictureWidth}));
         for (int i = 1; i <= 10; ++i) {
@@ -254,7 +257,7 @@ TEST(REMRasterCommands, StartRestartsNeuZeichnenStopsClosingResets)
     const auto painted = beamArea(h, f);
     auto expectIdle = [&](const char* when) {
         SCOPED_TRACE(when);
-        const auto s = TFormREMRaster::ScanState();
+        const auto s = scan();
         EXPECT_EQ((std::array{s.BeamDX, s.BeamY, s.ScanRow, s.StripW, s.StripFullW}),
                   (std::array{20, 416, 1, 250, 250}));
         for (int i = 1; i <= 10; ++i)
@@ -264,7 +267,7 @@ TEST(REMRasterCommands, StartRestartsNeuZeichnenStopsClosingResets)
     // "&Start" during a scan wipes it and begins again from the first line.
     ASSERT_TRUE(h.choose("&Start"));
     h.tick("TimerRast1", 12);
-    EXPECT_EQ(TFormREMRaster::ScanState().ScanRow, 3);
+    EXPECT_EQ(scan().ScanRow, 3);
     ASSERT_TRUE(h.choose("&Start"));
     expectIdle("restart");
     EXPECT_TRUE(f.TimerRast1.Enabled());
