@@ -243,6 +243,16 @@ int differences(const Pixels& a, const Pixels& b)
     return n;
 }
 
+int differences(const Pixels& a, const Pixels& b, const lk::Rect& r, const lk::Rect& skip)
+{
+    const lk::Rect area = r.intersected(a.area).intersected(b.area);
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            n += !skip.contains(x, y) && a.at(x, y) != b.at(x, y);
+    return n;
+}
+
 Pixels Harness::grab(const lk::Rect& r)
 {
     Pixels p{r, {}};

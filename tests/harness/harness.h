@@ -36,6 +36,9 @@ struct Pixels {
 // How many pixels differ between two takes of the same area (all of them when
 // the areas differ).
 int differences(const Pixels& a, const Pixels& b);
+// How many pixels of r differ between two takes of the same area, leaving out
+// those in `skip` (r and skip in the coordinates the takes were made in).
+int differences(const Pixels& a, const Pixels& b, const lk::Rect& r, const lk::Rect& skip = {});
 
 class Harness {
 public:

@@ -44,35 +44,8 @@ lk::Form& open(Harness& h, const Lesson& l)
 
 std::uint32_t px(Harness& h, int x, int y) { return h.boxPixel("PaintBoxHaupt", x, y); }
 
-// The paint box as shown, row by row.
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> pixels;
-    std::uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
-};
-Picture grab(Harness& h)
-{
-    Picture p;
-    const lk::PaintBox& box = h.box("PaintBoxHaupt");
-    p.width = box.Width();
-    p.height = box.Height();
-    for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x < p.width; ++x)
-            p.pixels.push_back(h.pixel(box.Left() + x, box.Top() + y));
-    return p;
-}
-
-// Pixels of r (box coordinates) that differ between two pictures, except those in `skip`.
-int differences(const Picture& a, const Picture& b, lk::Rect r, lk::Rect skip = {})
-{
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            if (!skip.contains(x, y) && a.at(x, y) != b.at(x, y))
-                ++n;
-    return n;
-}
-int differences(const Picture& a, const Picture& b) { return differences(a, b, {0, 0, a.width, a.height}); }
+// The paint box as shown.
+lk::test::Pixels grab(Harness& h) { return h.grabBox("PaintBoxHaupt"); }
 
 struct State {
     int DotRadius, PulseX, EchoX, FlawPulseX, FlawEchoX, TraceLength;
@@ -206,7 +179,7 @@ TEST(PulseEchoRun, SoundWorkpieceAt800x600)
 {
     Harness h(ndt::CreateWindows, 800, 600);
     open(h, kSound);
-    const Picture scene = grab(h);
+    const lk::test::Pixels scene = grab(h);
     ASSERT_TRUE(h.choose("&Impuls"));
 
     // "&Impuls" stays usable until the pulse leaves the probe in tick 3 (x 102).
@@ -255,7 +228,7 @@ TEST(PulseEchoRun, FlawedWorkpieceAt800x600)
 {
     Harness h(ndt::CreateWindows, 800, 600);
     open(h, kFlawed);
-    const Picture scene = grab(h);
+    const lk::test::Pixels scene = grab(h);
     ASSERT_TRUE(h.choose("&Impuls"));
 
     // The middle rows reach the flaw in tick 59 (x 326) and turn back.
@@ -269,7 +242,7 @@ TEST(PulseEchoRun, FlawedWorkpieceAt800x600)
     // The echo's dots cross the flaw's left edge; the flaw is painted again
     // in ticks 61 to 65, so it stands whole afterwards.
     h.tick("TimerImpuls", 3);
-    const Picture afterRepair = grab(h);
+    const lk::test::Pixels afterRepair = grab(h);
     const lk::Rect flaw{319, 265, 337, 335};
     for (int y = flaw.top + 2; y < flaw.bottom - 2; ++y)
         EXPECT_EQ(afterRepair.at(328, y), kFlaw) << y;
@@ -346,7 +319,7 @@ TEST(PulseEchoRun, ImpulsInTheFirstTwoTicksRestarts)
             SCOPED_TRACE(std::string(l->className) + " after tick " + std::to_string(ticks));
             Harness h(ndt::CreateWindows, 800, 600);
             lk::Form& f = open(h, *l);
-            const Picture scene = grab(h);
+            const lk::test::Pixels scene = grab(h);
             ASSERT_TRUE(h.choose("&Impuls"));
             h.tick("TimerImpuls", ticks);
             ASSERT_TRUE(h.choose("&Impuls"));
@@ -366,7 +339,7 @@ TEST(PulseEchoRun, ClosingDuringARunStopsIt)
         SCOPED_TRACE(l->className);
         Harness h(ndt::CreateWindows, 800, 600);
         lk::Form& f = open(h, *l);
-        const Picture scene = grab(h);
+        const lk::test::Pixels scene = grab(h);
         ASSERT_TRUE(h.choose("&Impuls"));
         h.tick("TimerImpuls", 120);
         h.esc();

@@ -51,14 +51,10 @@ BoxPicture grabBox(Harness& h)
 }
 
 // The window's picture as shown.
-std::vector<std::uint32_t> grab(Harness& h)
+lk::test::Pixels grab(Harness& h)
 {
-    std::vector<std::uint32_t> p;
     const lk::Form& f = h.top();
-    for (int y = 0; y < f.ClientHeight(); ++y)
-        for (int x = 0; x < f.ClientWidth(); ++x)
-            p.push_back(h.pixel(x, y));
-    return p;
+    return h.grab({0, 0, f.ClientWidth(), f.ClientHeight()});
 }
 
 void expectWaveAtStart(const lk::Form& f, const TFormRoentgen1::Dots<6>& wave)
