@@ -18,8 +18,7 @@ public:
     TFormZTUCon045();
 
     // The second and third rate's command and timer, under their own names.
-    static constexpr ztucon::CommandNames kRate2{"V06", "V=&0.6°C/s", "Timer06"};
-    static constexpr ztucon::CommandNames kRate3{"V15", "V=15°C/s", "Timer20"};
+    static constexpr ztucon::CommandNames kRate2{"V06", "V=&0.6°C/s", "Timer06"}, kRate3{"V15", "V=15°C/s", "Timer20"};
     lk::MenuItem& V06 = VRate2;
     lk::MenuItem& V15 = VRate3;
     lk::Timer& Timer06 = TimerRate2;

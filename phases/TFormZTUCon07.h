@@ -16,8 +16,7 @@ public:
     TFormZTUCon07();
 
     // The second and third rate's command and timer, under their own names.
-    static constexpr ztucon::CommandNames kRate2{"V5", "V=&5°C/s", "Timer5"};
-    static constexpr ztucon::CommandNames kRate3{"V40", "V=40°C/s", "Timer40"};
+    static constexpr ztucon::CommandNames kRate2{"V5", "V=&5°C/s", "Timer5"}, kRate3{"V40", "V=40°C/s", "Timer40"};
     lk::MenuItem& V5 = VRate2;
     lk::MenuItem& V40 = VRate3;
     lk::Timer& Timer5 = TimerRate2;

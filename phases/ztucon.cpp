@@ -333,13 +333,14 @@ CoolingWindow::CoolingWindow(const char* className, const Steel& steel, const Co
     lk::Timer* const timers[] = {&TimerGleich, &Timer004, &TimerRate2, &TimerRate3, &Timer60, &Timer600};
     for (int i = 0; i < 6; ++i)
         items[i]->OnClick = [this, i] { StartCurve(i); };
-    TimerGleich.OnTimer = [this] { EquilibriumTimer(); };
+    TimerGleich.OnTimer = [this] { EquilibriumStep(); };
     for (int i = 1; i < 6; ++i)
-        timers[i]->OnTimer = [this, i] { RateTimer(i); };
+        timers[i]->OnTimer = [this, i] { RateStep(i); };
 }
 
 void CoolingWindow::FormCreate()
 {
+    // The lesson frame: caption, colour, size, border.
     const lk::Frame frame = Lesson(steel_.caption);
     SetCaption(frame.Caption);
     SetColor(frame.Colour);
@@ -419,13 +420,13 @@ void CoolingWindow::StartCurve(int i)
     ztucon::StartCurve(PaintBoxLog, Point());
 }
 
-void CoolingWindow::EquilibriumTimer()
+void CoolingWindow::EquilibriumStep()
 {
     if (EquilibriumTick(PaintBoxHaupt, PaintBoxLog, steel_.equilibrium, Point()))
         Curves.Finish(kGleich);
 }
 
-void CoolingWindow::RateTimer(int i)
+void CoolingWindow::RateStep(int i)
 {
     if (!RateTick(PaintBoxLog, steel_.rates[static_cast<size_t>(i - 1)], Point()))
         return;

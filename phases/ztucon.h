@@ -15,7 +15,6 @@
 
 #include <array>
 #include <span>
-#include <string>
 
 namespace phases::ztucon {
 
@@ -194,8 +193,8 @@ bool EquilibriumTick(lk::PaintBox& haupt, lk::PaintBox& overlay, const Equilibri
 
 // ---------------------------------------------------------------- the window
 
-// The menu item and the timer of a curve command: the names of the second and
-// third rate's differ between the windows.
+// The menu item and the timer of a curve command (the second and third rates'
+// names differ between the windows).
 struct CommandNames {
     const char* item;
     const char* caption;
@@ -223,8 +222,9 @@ struct Steel {
 };
 
 // A window of the family: the explanation and the result table on the left,
-// the diagram on the right, and the six curve commands in the menu bar
-// ("&Ende" sits in the "&Datei" menu).
+// the diagram on the right, and the six curve commands in the menu bar. It
+// has the lesson frame but is no lk::LessonWindow: its "&Ende" sits in the
+// "&Datei" menu instead of on the menu bar.
 class CoolingWindow : public lk::Form {
 public:
     CoolingWindow(const char* className, const Steel& steel, const CommandNames& rate2, const CommandNames& rate3);
@@ -278,8 +278,8 @@ private:
     void PaintBoxLogPaint();
     void LschenNeu1Click();
     void StartCurve(int i);
-    void EquilibriumTimer();
-    void RateTimer(int i);
+    void EquilibriumStep();
+    void RateStep(int i);
     CurvePoint Point() { return {Step.CurveX, Step.CurveY}; }
 
     const Steel& steel_;
