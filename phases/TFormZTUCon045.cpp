@@ -243,10 +243,9 @@ TFormZTUCon045::TFormZTUCon045() : CoolingWindow("TFormZTUCon045", kSteel, kRate
 void TFormZTUCon045::FormCreate()
 {
     CoolingWindow::FormCreate();
-    ImageMart.SetBounds(Width() - 370, Height() - 180, 161, 105);
+    PlaceMicrographs();
     ImageMart.SetPicture(lk::LoadPicture("phases", "TFormZTUCon045.ImageMart"));
     ImageMart.SetVisible(false);
-    ImageNorm.SetBounds(Width() - 170, Height() - 180, 161, 105);
     ImageNorm.SetPicture(lk::LoadPicture("phases", "TFormZTUCon045.ImageNorm"));
     ImageNorm.SetVisible(false);
 }
@@ -254,6 +253,12 @@ void TFormZTUCon045::FormCreate()
 void TFormZTUCon045::FormPaint()
 {
     CoolingWindow::FormPaint();
+    PlaceMicrographs();
+}
+
+// Side by side in the lower right corner of the window.
+void TFormZTUCon045::PlaceMicrographs()
+{
     ImageMart.SetBounds(Width() - 370, Height() - 180, 161, 105);
     ImageNorm.SetBounds(Width() - 170, Height() - 180, 161, 105);
 }

@@ -33,6 +33,9 @@ protected:
     void FormPaint() override;
     void Cleared() override;
     void RateEnded(int i) override;
+
+private:
+    void PlaceMicrographs();
 };
 
 } // namespace phases
