@@ -10,25 +10,11 @@ using namespace ztucon;
 
 // ---------------------------------------------------------------- diagram
 
-// Axis labels of both frames. The time axis carries the decades 0.1 s to
+// The time axis and the carbon axis. The time axis carries the decades 0.1 s to
 // 10^5 s under the grid lines (base "10" five pixels left of the line, its
 // exponent raised to the right); the label of the last decade sits further
 // left so that its exponent stays inside the paint box.
 constexpr ColouredText kAxisLabels[] = {
-    {407, 5, "Temperatur/°C", lk::clBlack},
-    {379, 16, "1200", lk::clBlack},
-    {382, 84, "1000", lk::clBlack},
-    {382, 152, " 800", lk::clBlack},
-    {382, 220, " 600", lk::clYellow},
-    {382, 288, " 400", lk::clWhite},
-    {382, 356, " 200", lk::clWhite},
-    {45, 5, "Temperatur/°C", lk::clBlack},
-    {17, 16, "1200", lk::clBlack},
-    {20, 84, "1000", lk::clBlack},
-    {20, 152, " 800", lk::clBlack},
-    {20, 220, " 600", lk::clYellow},
-    {20, 288, " 400", lk::clWhite},
-    {20, 356, " 200", lk::clWhite},
     {407, 436, "10", lk::clWhite},
     {423, 430, "-1", lk::clWhite},
     {461, 436, "1", lk::clWhite},

@@ -8,24 +8,10 @@ using namespace ztucon;
 
 // ---------------------------------------------------------------- diagram
 
-// Axis labels of both frames. The time axis carries the decades 0.1 s to
+// The time axis and the carbon axis. The time axis carries the decades 0.1 s to
 // 10^5 s under the grid lines (base "10" five pixels left of the line, its
 // exponent raised to the right).
 constexpr ColouredText kAxisLabels[] = {
-    {395, 5, "Temperatur/°C", lk::clBlack},
-    {367, 16, "1200", lk::clBlack},
-    {370, 84, "1000", lk::clBlack},
-    {370, 152, " 800", lk::clBlack},
-    {370, 220, " 600", lk::clYellow},
-    {370, 288, " 400", lk::clWhite},
-    {370, 356, " 200", lk::clWhite},
-    {45, 5, "Temperatur/°C", lk::clBlack},
-    {17, 16, "1200", lk::clBlack},
-    {20, 84, "1000", lk::clBlack},
-    {20, 152, " 800", lk::clBlack},
-    {20, 220, " 600", lk::clYellow},
-    {20, 288, " 400", lk::clWhite},
-    {20, 356, " 200", lk::clWhite},
     {395, 436, "10", lk::clWhite},
     {411, 430, "-1", lk::clWhite},
     {449, 436, "1", lk::clWhite},

@@ -24,6 +24,15 @@ constexpr DiagramLine kEkdLines[] = {kAcm, kGS, kSE, kGPQ};
 // eutectoid line (723 °C) and the eutectic line (1147 °C).
 constexpr DiagramPoint kToRightEdge[] = {{0.04, 722}, {2.06, 1146}};
 
+// The temperature axis left of either frame: the title above the frame and
+// the values every 200 °C from 1200 °C down, x relative to the frame's left
+// edge. The two lowest values are white on the dark red.
+constexpr ColouredText kTemperatureAxis[] = {
+    {-5, 5, "Temperatur/°C", lk::clBlack}, {-33, 16, "1200", lk::clBlack}, {-30, 84, "1000", lk::clBlack},
+    {-30, 152, " 800", lk::clBlack},       {-30, 220, " 600", lk::clYellow}, {-30, 288, " 400", lk::clWhite},
+    {-30, 356, " 200", lk::clWhite},
+};
+
 // The eutectoid point's vertical, down to room temperature.
 constexpr double kEutectoidCarbon = 0.8;
 constexpr double kEutectoidT = 722;
@@ -129,7 +138,14 @@ void PaintDiagram(lk::PaintBox& box, const Diagram& d)
         lk::Line(c, x, f.Y0, x, f.Y1);
     }
 
-    // Axis labels.
+    // Axis labels: temperature left of the ZTU frame and of the iron-carbon
+    // frame, then time and carbon.
+    for (const int left : {f.ZX0, f.EX0}) {
+        for (const ColouredText& t : kTemperatureAxis) {
+            c.Font.Color = t.colour;
+            c.TextOut(left + t.x, t.y, t.text);
+        }
+    }
     for (const ColouredText& t : d.axisLabels) {
         c.Font.Color = t.colour;
         c.TextOut(t.x, t.y, t.text);

@@ -59,7 +59,7 @@ struct Diagram {
     int ztuLeft;
     int ztuRightMargin;
     int ekdRightMargin;
-    std::span<const ColouredText> axisLabels;      // temperature, time and carbon axes of both frames
+    std::span<const ColouredText> axisLabels;      // time and carbon axes (PaintDiagram adds both temperature axes)
     std::span<const lk::PlacedText> ekdTexts;      // phase fields and points of the iron-carbon diagram
     std::span<const DiagramLine> ztuLines;         // transformation lines, (u, °C)
     std::span<const lk::PlacedText> regionLabels;  // phase regions of the ZTU diagram
