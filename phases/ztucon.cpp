@@ -121,22 +121,19 @@ void PaintDiagram(lk::PaintBox& box, const Diagram& d)
     c.Brush.Style = lk::bsClear;
     c.Pen.Width = 1;
     c.Pen.Style = lk::psDot;
-    for (int k = 1; k <= 5; ++k) {
-        const int y = lk::Round(f.Y1 - k * f.DY);
-        lk::Line(c, f.ZX0, y, f.ZX1, y);
-    }
-    for (int k = 0; k <= 5; ++k) {
-        const int x = lk::Round(f.ZX0 + k * f.ZDX);
-        lk::Line(c, x, f.Y0, x, f.Y1);
-    }
-    for (int k = 1; k <= 5; ++k) {
-        const int y = lk::Round(f.Y1 - k * f.DY);
-        lk::Line(c, f.EX0, y, f.EX1, y);
-    }
-    for (int k = 1; k <= 10; ++k) {
-        const int x = lk::Round(f.EX0 + k * f.EDX);
-        lk::Line(c, x, f.Y0, x, f.Y1);
-    }
+    // The rows of one frame, then its columns from `first` to `last`.
+    auto grid = [&c, &f](int x0, int x1, float dx, int first, int last) {
+        for (int k = 1; k <= 5; ++k) {
+            const int y = lk::Round(f.Y1 - k * f.DY);
+            lk::Line(c, x0, y, x1, y);
+        }
+        for (int k = first; k <= last; ++k) {
+            const int x = lk::Round(x0 + k * dx);
+            lk::Line(c, x, f.Y0, x, f.Y1);
+        }
+    };
+    grid(f.ZX0, f.ZX1, f.ZDX, 0, 5);
+    grid(f.EX0, f.EX1, f.EDX, 1, 10);
 
     // Axis labels: temperature left of the ZTU frame and of the iron-carbon
     // frame, then time and carbon.
