@@ -3,20 +3,17 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace phases {
 
-class TFormAbZuTyp1 : public lk::Form {
+class TFormAbZuTyp1 : public lk::LessonWindow {
 public:
-    TFormAbZuTyp1();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormAbZuTyp1()
+        : LessonWindow("TFormAbZuTyp1", Lesson("Thermische Analyse und Zustandsschaubild bei vollkommener Löslichkeit "
+                                               "im flüssigen und festen Zustand (schematisch)"))
+    {
+    }
 };
 
 } // namespace phases

@@ -3,20 +3,17 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace phases {
 
-class TFormAbZuTyp2 : public lk::Form {
+class TFormAbZuTyp2 : public lk::LessonWindow {
 public:
-    TFormAbZuTyp2();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormAbZuTyp2()
+        : LessonWindow("TFormAbZuTyp2", Lesson("Thermische Analyse und Zustandsschaubild bei vollkommener Löslichkeit "
+                                               "im flüssigen und Unlöslichkeit im festen Zustand (schematisch)"))
+    {
+    }
 };
 
 } // namespace phases

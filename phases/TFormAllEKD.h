@@ -3,20 +3,13 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace phases {
 
-class TFormAllEKD : public lk::Form {
+class TFormAllEKD : public lk::LessonWindow {
 public:
-    TFormAllEKD();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormAllEKD() : LessonWindow("TFormAllEKD", Lesson("Allgemeines zum Eisen-Kohlenstoff-Schaubild")) {}
 };
 
 } // namespace phases

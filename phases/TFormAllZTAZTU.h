@@ -3,20 +3,13 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace phases {
 
-class TFormAllZTAZTU : public lk::Form {
+class TFormAllZTAZTU : public lk::LessonWindow {
 public:
-    TFormAllZTAZTU();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormAllZTAZTU() : LessonWindow("TFormAllZTAZTU", Lesson("Allgemeines zu ZTA und ZTU-Schaubilder")) {}
 };
 
 } // namespace phases

@@ -1,14 +1,12 @@
 #include "TFormAllZudia.h"
 
-#include "lessonwindow.h"
-
 namespace phases {
 
 namespace {
 // Left edge of the prose and of the indented lists.
 constexpr int kMargin = 4, kIndent = 150;
 
-constexpr PageLine kBlack[] = {
+constexpr lk::PlacedText kBlack[] = {
     {kMargin, 20, "Zustandsschaubilder sind Gleichgewichtsdiagramme, die Aussagen über "},
     {kMargin, 120, "in Legierungen im thermodynamischen Gleichgewicht."},
     {kMargin, 170, "Für metallische Zweistoffsysteme (binäre Systeme) kommt man in der Regel"},
@@ -23,7 +21,7 @@ constexpr PageLine kBlack[] = {
 };
 
 // The first blue line repeats the opening words of the black line below it.
-constexpr PageLine kBlue[] = {
+constexpr lk::PlacedText kBlue[] = {
     {kMargin, 20, "Zustandsschaubilder sind Gleichgewichtsdiagramme,"},
     {kIndent, 50, "- Aggregatzustände (fest, flüssig, gasförmig) "},
     {kIndent, 70, "- Anzahl der Phasen und Phasenveränderungen  "},
@@ -33,31 +31,6 @@ constexpr PageLine kBlue[] = {
 };
 } // namespace
 
-std::span<const PageLine> TFormAllZudia::BlackLines() { return kBlack; }
-std::span<const PageLine> TFormAllZudia::BlueLines() { return kBlue; }
-
-TFormAllZudia::TFormAllZudia() : lk::Form("TFormAllZudia")
-{
-    OnCreate = [this] { FormCreate(); };
-    OnPaint = [this] { FormPaint(); };
-    PaintBoxText.OnPaint = [this] { PaintBoxTextPaint(); };
-}
-
-void TFormAllZudia::FormCreate()
-{
-    SetUpLessonWindow(*this, "Allgemeines zu Zustandsschaubilder");
-    PaintBoxText.SetFont(kPageFont);
-}
-
-void TFormAllZudia::FormPaint()
-{
-    SetAutoScroll(false);
-    PaintBoxText.SetBounds(lk::div(Width() - 770, 2), lk::div(Height() - 460 - 50, 2), 770, 460);
-}
-
-void TFormAllZudia::PaintBoxTextPaint()
-{
-    PaintTextPage(PaintBoxText, kBlack, kBlue);
-}
+TFormAllZudia::TFormAllZudia() : TextPageWindow("TFormAllZudia", "Allgemeines zu Zustandsschaubilder", kBlack, kBlue) {}
 
 } // namespace phases

@@ -1,7 +1,5 @@
 #include "TFormEKD06.h"
 
-#include "lessonwindow.h"
-
 #include "lessonkit/assets.h"
 
 #include <span>
@@ -15,7 +13,7 @@ namespace {
 // ------------------------------------------------------------ the diagram
 
 // Temperature axis: 600 °C to 1500 °C every 100 °C (43 pixels), and the top.
-constexpr TextAt kTemperatureLabels[] = {
+constexpr lk::PlacedText kTemperatureLabels[] = {
     {5, 442, " 600°C"}, {5, 399, " 700°C"}, {5, 356, " 800°C"}, {5, 313, " 900°C"}, {5, 270, "1000°C"},
     {5, 227, "1100°C"}, {5, 184, "1200°C"}, {5, 141, "1300°C"}, {5, 98, "1400°C"},  {5, 55, "1500°C"},
     {5, 14, "1600°C"},  {5, 0, "Temperatur"},
@@ -23,12 +21,12 @@ constexpr TextAt kTemperatureLabels[] = {
 
 // Carbon axis in mass-% (100 pixels per %), and below it the same axis as
 // cementite content (6.67 % C is 100 % Fe3C).
-constexpr TextAt kCarbonLabels[] = {
+constexpr lk::PlacedText kCarbonLabels[] = {
     {42, 455, "0,0"},  {92, 455, "0,5"},  {142, 455, "1,0"}, {192, 455, "1,5"}, {242, 455, "2,0"},
     {292, 455, "2,5"}, {342, 455, "3,0"}, {392, 455, "3,5"}, {442, 455, "4,0"}, {492, 455, "4,5"},
     {542, 455, "5,0"}, {592, 455, "5,5"}, {642, 455, "6,0"}, {690, 455, "6,67 % C"},
 };
-constexpr TextAt kCementiteLabels[] = {
+constexpr lk::PlacedText kCementiteLabels[] = {
     {46, 475, "0"},   {113, 475, "10"}, {180, 475, "20"}, {247, 475, "30"},   {314, 475, "40"},
     {381, 475, "50"}, {448, 475, "60"}, {515, 475, "70"}, {583, 475, "80"},   {650, 475, "90"},
     {707, 475, "100 % "},
@@ -59,21 +57,21 @@ constexpr std::span<const lk::Point> kLines[] = {kPSK, kQP, kPG, kECF, kSE, kSG,
                                                  kBC,  kCD, kJE, kAH,  kHN, kJN, kAB};
 
 // Dashed guides: down from C, E and S to the axis, and the Curie line M-O.
-constexpr lk::Point kDashed[][2] = {
-    {{480, 215}, {480, 450}},
-    {{256, 215}, {256, 450}},
-    {{130, 395}, {130, 450}},
-    {{54, 377}, {100, 377}},
+constexpr lk::Segment kDashed[] = {
+    {480, 215, 480, 450},
+    {256, 215, 256, 450},
+    {130, 395, 130, 450},
+    {54, 377, 100, 377},
 };
 
-constexpr TextAt kPointLetters[] = {
+constexpr lk::PlacedText kPointLetters[] = {
     {53, 27, "A"},   {100, 49, "B"},  {488, 217, "C"}, {720, 135, "D"}, {260, 218, "E"},  {720, 218, "F"},
     {54, 305, "G"},  {135, 396, "S"}, {100, 360, "O"}, {40, 63, "H"},   {69, 75, "J"},    {53, 110, "N"},
     {37, 370, "M"},  {60, 396, "P"},  {57, 432, "Q"},  {720, 430, "L"}, {720, 396, "K"},
     {520, 200, "1147°C"}, {520, 380, " 723°C"},
 };
 
-constexpr TextAt kFieldNames[] = {
+constexpr lk::PlacedText kFieldNames[] = {
     {420, 70, "Schmelze"},
     {76, 37, "Schmelze"},
     {200, 130, "Schmelze + Austenit"},
@@ -119,21 +117,15 @@ constexpr lk::Point kMiddleSlot{260, 125};
 constexpr lk::Point kLowerSlot{260, 250};
 constexpr lk::Point kBottomSlot{260, 380};
 
-constexpr int kStartY = 20; // where the cooling line starts
+constexpr int kStartY = TFormEKD06::kStartY;
 constexpr int kEndY = 450;  // the bottom of the diagram: the run ends here
 constexpr int kStep = 2;    // pixels per step
 
 constexpr int kStartInterval = 500;     // ms per step after "&Start"
 constexpr int kScrollBarPosition = 1000; // the scroll bar's middle
 
-constexpr lk::Color clMemo = lk::hex(0xFFFF7F);
 constexpr lk::Color clScrollBar = lk::hex(0xB3BCC7);
 constexpr lk::Color clTieLine = lk::clGray;
-
-// Step state.
-int PositionY;
-int BildIndex;
-int BildIndexB;
 
 // The explanation beside the diagram, four paragraphs.
 const std::vector<std::string> kExplanation = {
@@ -204,13 +196,13 @@ constexpr Trace kFerrite[] = {
 // diagram.
 void DrawPaths(lk::Canvas& h, const Trace& previous, const Trace& current)
 {
-    DrawLine(h, previous.s, previous.y, current.s, current.y);
-    DrawLine(h, previous.t, previous.y, current.m, current.y);
+    lk::Line(h, previous.s, previous.y, current.s, current.y);
+    lk::Line(h, previous.t, previous.y, current.m, current.y);
 }
 
 // The tie line of a row as one line (permanent on the diagram, or moving on
 // the not-xor canvas, where drawing it a second time wipes it).
-void DrawTie(lk::Canvas& c, const Trace& row) { DrawLine(c, row.s, row.y, row.t, row.y); }
+void DrawTie(lk::Canvas& c, const Trace& row) { lk::Line(c, row.s, row.y, row.t, row.y); }
 
 // The row of an interval at y (never its first), or null.
 const Trace* RowAt(std::span<const Trace> rows, int y)
@@ -237,65 +229,50 @@ const Trace* MovingTieAt(int y)
 void DrawIronCarbonDiagram(lk::Canvas& c, int boxWidth, int fieldRight, int gradientRight)
 {
     c.Font = lk::Font{"Times New Roman", 12, false, lk::clBlack};
-    c.Pen.Style = lk::psSolid;
-    c.Pen.Mode = lk::pmCopy;
-    c.Brush.Style = lk::bsSolid;
 
     // Background: rows 3 pixels apart running from yellow down to red; the
     // box shows them down to #FF5900.
-    c.Pen.Width = 3;
     for (int k = 0; k <= 255; ++k) {
-        c.Pen.Color = lk::rgb(255, 255 - k, 0);
-        DrawLine(c, 0, 3 * k, boxWidth, 3 * k);
+        c.Pen = {lk::rgb(255, 255 - k, 0), 3};
+        lk::Line(c, 0, 3 * k, boxWidth, 3 * k);
     }
 
     // The diagram field: yellow, and from 1400 °C down a gradient to orange.
-    c.Pen.Width = 2;
-    c.Pen.Color = lk::clBlack;
-    c.Brush.Color = lk::clYellow;
+    c.Pen = {lk::clBlack, 2};
+    c.Brush = {lk::clYellow};
     c.Rectangle(50, 20, fieldRight, 452);
-    c.Pen.Width = 3;
     for (int k = 20; k <= 136; ++k) {
-        c.Pen.Color = lk::rgb(255, 255 - (k - 20), 0);
-        DrawLine(c, 52, 3 * k + 40, gradientRight, 3 * k + 40);
+        c.Pen = {lk::rgb(255, 255 - (k - 20), 0), 3};
+        lk::Line(c, 52, 3 * k + 40, gradientRight, 3 * k + 40);
     }
 
     // Axis texts.
     c.Brush.Style = lk::bsClear;
-    c.Pen.Color = lk::clBlack;
-    c.Pen.Width = 1;
-    DrawTexts(c, kTemperatureLabels);
-    DrawTexts(c, kCarbonLabels);
-    DrawTexts(c, kCementiteLabels);
+    c.Pen = {lk::clBlack, 1};
+    lk::Texts(c, kTemperatureLabels);
+    lk::Texts(c, kCarbonLabels);
+    lk::Texts(c, kCementiteLabels);
 
     // Phase boundaries.
     for (std::span<const lk::Point> line : kLines)
         c.Polyline(line);
 
     c.Pen.Style = lk::psDash;
-    for (const auto& d : kDashed)
-        DrawLine(c, d[0].x, d[0].y, d[1].x, d[1].y);
+    lk::Lines(c, kDashed);
 
-    DrawTexts(c, kPointLetters);
-    DrawTexts(c, kFieldNames);
+    lk::Texts(c, kPointLetters);
+    lk::Texts(c, kFieldNames);
 
     c.Pen.Style = lk::psSolid;
 }
 
-TFormEKD06::Steps TFormEKD06::StepState() { return {PositionY, BildIndex, BildIndexB}; }
-
-TFormEKD06::TFormEKD06() : lk::Form("TFormEKD06")
+TFormEKD06::TFormEKD06()
+    : LessonWindow("TFormEKD06", Lesson("Phasenumwandlung im EKS bei einem Kohlenstoffgehalt von 0.6 Gew.%"))
 {
-    // Program start.
-    PositionY = kStartY;
-    BildIndex = 0;
-    BildIndexB = 0;
-
     lk::LoadImageList(ImageListSCHA, "phases", "TFormEKD06.ImageListSCHA", 19);
     lk::LoadImageList(ImageListAFerPer, "phases", "TFormEKD06.ImageListAFerPer", 8);
     ImageListAFerPer.BkColor = lk::clWhite;
 
-    OnCreate = [this] { FormCreate(); };
     OnPaint = [this] { FormPaint(); };
     OnClose = [this] { FormClose(); };
     PaintBoxHaupt.OnPaint = [this] { PaintBoxHauptPaint(); };
@@ -313,8 +290,6 @@ void TFormEKD06::FormCreate()
     ScrollBarVab.SetLargeChange(100);
     ScrollBarVab.SetSmallChange(10);
     ScrollBarVab.SetColor(clScrollBar);
-
-    SetUpLessonWindow(*this, "Phasenumwandlung im EKS bei einem Kohlenstoffgehalt von 0.6 Gew.%");
     SetActiveControl(&ScrollBarVab);
 
     const lk::Font panelFont{"helvetica", 12, true, lk::clBlack};
@@ -326,7 +301,7 @@ void TFormEKD06::FormCreate()
     PanelMin.SetCaption("min");
     PanelMin.SetFont(panelFont);
 
-    MemoErlaeuterung.SetColor(clMemo);
+    MemoErlaeuterung.SetColor(kPaleYellow);
     MemoErlaeuterung.SetFont(lk::Font{"helvetica", 12, false, lk::clBlack});
     MemoErlaeuterung.SetReadOnly(true);
     MemoErlaeuterung.SetWordWrap(false);
@@ -340,9 +315,7 @@ void TFormEKD06::FormPaint()
 {
     SetAutoScroll(false);
     TimerHaupt.SetEnabled(false);
-    PositionY = kStartY;
-    BildIndex = 0;
-    BildIndexB = 0;
+    Step = {};
     MemoErlaeuterung.SetBounds(Width() - 390 - 1, 1, 390, 350);
     const int top = lk::div(Height() - 500 - 40, 2);
     PaintBoxHaupt.SetBounds(10, top, 760, 500);
@@ -357,9 +330,7 @@ void TFormEKD06::Reset()
 {
     TimerHaupt.SetEnabled(false);
     Repaint();
-    PositionY = kStartY;
-    BildIndex = 0;
-    BildIndexB = 0;
+    Step = {};
     ScrollBarVab.SetPosition(kScrollBarPosition);
 }
 
@@ -390,20 +361,18 @@ void TFormEKD06::TimerHauptTimer()
     lk::Canvas& h = PaintBoxHaupt.Canvas;
     lk::Canvas& u = PaintBoxUmwandlung.Canvas;
 
-    if (PositionY < kEndY) {
+    if (Step.PositionY < kEndY) {
         const lk::Font font{"MS Sans Serif", 14, false, lk::clBlack};
         h.Font = font;
         u.Font = font;
-        h.Pen.Color = lk::clBlack;
-        h.Pen.Width = 3;
+        h.Pen = {lk::clBlack, 3};
         h.Brush.Color = lk::clWhite;
-        u.Pen.Color = clTieLine;
-        u.Pen.Width = 3;
+        u.Pen = {clTieLine, 3};
         u.Pen.Mode = lk::pmNotXor;
-        if (const Trace* standing = MovingTieAt(PositionY))
+        if (const Trace* standing = MovingTieAt(Step.PositionY))
             DrawTie(u, *standing);
-        DrawLine(h, LegierungX, PositionY, LegierungX, PositionY + kStep);
-        PositionY += kStep;
+        lk::Line(h, LegierungX, Step.PositionY, LegierungX, Step.PositionY + kStep);
+        Step.PositionY += kStep;
     }
 
     // A caption box: white with a thin black frame (the text follows).
@@ -415,8 +384,7 @@ void TFormEKD06::TimerHauptTimer()
     };
     // A slot filled with a colour behind its picture.
     auto slotBackground = [&h](lk::Point slot, lk::Color colour) {
-        h.Brush.Color = colour;
-        h.Brush.Style = lk::bsSolid;
+        h.Brush = {colour};
         h.Rectangle(slot.x, slot.y, slot.x + 100, slot.y + 100);
     };
     // The next picture of an image list in a slot.
@@ -430,7 +398,7 @@ void TFormEKD06::TimerHauptTimer()
         DrawTie(u, row[0]);
     };
 
-    const int y = PositionY;
+    const int y = Step.PositionY;
     const Trace* solid = RowAt(kSolidification, y);
     const Trace* ferrite = RowAt(kFerrite, y);
     if (y == 70) {
@@ -438,17 +406,17 @@ void TFormEKD06::TimerHauptTimer()
         slotBackground(kMiddleSlot, lk::clRed);
         ImageListSCHA.Draw(h, kMiddleSlot.x, kMiddleSlot.y, 0);
         ImageListSCHA.Draw(h, kMiddleSlot.x, kMiddleSlot.y, 1);
-        BildIndex = 2;
+        Step.BildIndex = 2;
         h.TextOut(115, 55, "1");
         DrawTie(h, kSolidification[0]);
     } else if (y == 76) {
         // The picture of early solidification stays in the upper slot.
         slotBackground(kUpperSlot, lk::clRed);
-        ImageListSCHA.Draw(h, kUpperSlot.x, kUpperSlot.y, BildIndex);
-        nextPicture(ImageListSCHA, kMiddleSlot, BildIndex);
+        ImageListSCHA.Draw(h, kUpperSlot.x, kUpperSlot.y, Step.BildIndex);
+        nextPicture(ImageListSCHA, kMiddleSlot, Step.BildIndex);
         captionBox(240, 105, 397, 122);
         h.TextOut(240, 102, "1-2 Schmelze +Austenit");
-        nextPicture(ImageListSCHA, kMiddleSlot, BildIndex);
+        nextPicture(ImageListSCHA, kMiddleSlot, Step.BildIndex);
         traceStep(solid);
     } else if (y == 104) {
         // Point 2: solidification ends; homogeneous austenite.
@@ -458,7 +426,7 @@ void TFormEKD06::TimerHauptTimer()
         DrawPaths(h, solid[-1], solid[0]);
         DrawTie(h, solid[0]);
     } else if (solid) {
-        nextPicture(ImageListSCHA, kMiddleSlot, BildIndex);
+        nextPicture(ImageListSCHA, kMiddleSlot, Step.BildIndex);
         traceStep(solid);
         if (y == 102)
             h.TextOut(115, 88, "2");
@@ -466,34 +434,34 @@ void TFormEKD06::TimerHauptTimer()
         // Just above point 3: the austenite picture for the ferrite interval.
         slotBackground(kLowerSlot, lk::clBlack);
         ImageListAFerPer.Draw(h, kLowerSlot.x, kLowerSlot.y, 0);
-        BildIndexB = 1;
+        Step.BildIndexB = 1;
         captionBox(255, 355, 390, 373);
         h.TextOut(113, 395, "4");
         h.TextOut(260, 352, "3-4 Ferrit+Austenit");
     } else if (y == 384) {
         // Point 3: G-S is reached, ferrite begins to form.
-        nextPicture(ImageListAFerPer, kLowerSlot, BildIndexB);
+        nextPicture(ImageListAFerPer, kLowerSlot, Step.BildIndexB);
         h.TextOut(115, 370, "3");
         DrawTie(h, kFerrite[0]);
     } else if (y == 394) {
-        nextPicture(ImageListAFerPer, kLowerSlot, BildIndexB);
+        nextPicture(ImageListAFerPer, kLowerSlot, Step.BildIndexB);
         DrawPaths(h, ferrite[-1], ferrite[0]);
         DrawTie(h, ferrite[0]);
     } else if (ferrite) {
-        nextPicture(ImageListAFerPer, kLowerSlot, BildIndexB);
+        nextPicture(ImageListAFerPer, kLowerSlot, Step.BildIndexB);
         traceStep(ferrite);
     } else if (y == 396) {
         // Point 4 passed: the rest of the austenite has become pearlite. The
         // cooling line is drawn down to the bottom at once.
-        nextPicture(ImageListAFerPer, kBottomSlot, BildIndexB);
+        nextPicture(ImageListAFerPer, kBottomSlot, Step.BildIndexB);
         captionBox(255, 483, 360, 500);
         h.TextOut(260, 480, "Ferrit+Perlit");
         h.Pen.Width = 3;
-        DrawLine(h, LegierungX, 396, LegierungX, 448);
-        PositionY = 448;
+        lk::Line(h, LegierungX, 396, LegierungX, 448);
+        Step.PositionY = 448;
     }
 
-    if (PositionY == kEndY)
+    if (Step.PositionY == kEndY)
         TimerHaupt.SetEnabled(false);
 }
 

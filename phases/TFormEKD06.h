@@ -10,7 +10,7 @@
 // the speed.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace phases {
 
@@ -23,12 +23,10 @@ namespace phases {
 // Leaves the canvas with a clear brush and a solid black pen of width 1.
 void DrawIronCarbonDiagram(lk::Canvas& c, int boxWidth, int fieldRight = 717, int gradientRight = 716);
 
-class TFormEKD06 : public lk::Form {
+class TFormEKD06 : public lk::LessonWindow {
 public:
     TFormEKD06();
 
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
     lk::MenuItem Start1{this, "Start1", "&Start"};
     lk::MenuItem LschenNeu1{this, "LschenNeu1", "&Löschen/Neu"};
     lk::MenuItem Textjanein1{this, "Textjanein1", "&Text ja/nein"};
@@ -43,7 +41,6 @@ public:
     lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
     lk::PaintBox PaintBoxUmwandlung{this, "PaintBoxUmwandlung"};
     lk::Memo MemoErlaeuterung{this, "MemoErlaeuterung"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
     lk::Timer TimerHaupt{this, "TimerHaupt", 1000};
     // Austenite crystallising from the melt (0 empty, 1 to 17 growing
     // crystals, 18 austenite grains), and ferrite forming at the austenite
@@ -54,18 +51,20 @@ public:
 
     // x of the alloy's cooling line (0.6 % C) in the boxes.
     static constexpr int LegierungX = 110;
+    // Where the cooling line starts.
+    static constexpr int kStartY = 20;
 
     // The animation's step state: the y the cooling line has reached and the
-    // next picture of each image list.
+    // next picture of each image list; a new run starts from Steps{}.
     struct Steps {
-        int PositionY;
-        int BildIndex;
-        int BildIndexB;
+        int PositionY = kStartY;
+        int BildIndex = 0;
+        int BildIndexB = 0;
     };
-    static Steps StepState();
+    Steps Step;
 
 private:
-    void FormCreate();
+    void FormCreate() override;
     void FormPaint();
     void FormClose();
     void PaintBoxHauptPaint();

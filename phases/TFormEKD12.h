@@ -3,20 +3,16 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace phases {
 
-class TFormEKD12 : public lk::Form {
+class TFormEKD12 : public lk::LessonWindow {
 public:
-    TFormEKD12();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormEKD12()
+        : LessonWindow("TFormEKD12", Lesson("Phasenumwandlung im EKS bei einem Kohlenstoffgehalt von 1.2 Gew.%"))
+    {
+    }
 };
 
 } // namespace phases

@@ -3,20 +3,16 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace phases {
 
-class TFormEKDGesamt : public lk::Form {
+class TFormEKDGesamt : public lk::LessonWindow {
 public:
-    TFormEKDGesamt();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormEKDGesamt()
+        : LessonWindow("TFormEKDGesamt", Lesson("Eisen-Kohlenstoff-Schaubild: metastabiler (stabiler) Zustand)"))
+    {
+    }
 };
 
 } // namespace phases

@@ -3,20 +3,17 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace phases {
 
-class TFormEKDmetastabil : public lk::Form {
+class TFormEKDmetastabil : public lk::LessonWindow {
 public:
-    TFormEKDmetastabil();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormEKDmetastabil()
+        : LessonWindow("TFormEKDmetastabil", Lesson("Eisen-Kohlenstoff-Schaubild: metastabiler Zustand  (Austenit, "
+                                                    "Ferrit und Perlit)"))
+    {
+    }
 };
 
 } // namespace phases

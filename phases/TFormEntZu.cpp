@@ -1,14 +1,12 @@
 #include "TFormEntZu.h"
 
-#include "lessonwindow.h"
-
 namespace phases {
 
 namespace {
 // Left edge of the prose and of the explanations under the two list entries.
 constexpr int kMargin = 30, kIndent = 50;
 
-constexpr PageLine kBlack[] = {
+constexpr lk::PlacedText kBlack[] = {
     // 36 blanks after "Die" leave the gap for the blue "thermische Analyse ".
     {kMargin, 20,
      "Die                                    ist eine Möglichkeit, den Erstarrungstyp einer Zweistofflegierung "
@@ -26,35 +24,13 @@ constexpr PageLine kBlack[] = {
     {kMargin, 370, "danach die Darstellung mehrerer idealisierter \"Diagrammtypen\" grafisch behandelt."},
 };
 
-constexpr PageLine kBlue[] = {
+constexpr lk::PlacedText kBlue[] = {
     {kMargin + 27, 20, "thermische Analyse "},
     {kMargin, 125, "- Haltepunkte"},
     {kMargin, 220, "- Knickpunkte"},
 };
 } // namespace
 
-std::span<const PageLine> TFormEntZu::BlackLines() { return kBlack; }
-std::span<const PageLine> TFormEntZu::BlueLines() { return kBlue; }
-
-TFormEntZu::TFormEntZu() : lk::Form("TFormEntZu")
-{
-    OnCreate = [this] { FormCreate(); };
-    OnPaint = [this] { FormPaint(); };
-    PaintBoxText.OnPaint = [this] { PaintBoxTextPaint(); };
-}
-
-void TFormEntZu::FormCreate()
-{
-    SetUpLessonWindow(*this, "Entstehung von Zustandsschaubildern");
-    PaintBoxText.SetFont(kPageFont);
-}
-
-void TFormEntZu::FormPaint()
-{
-    SetAutoScroll(false);
-    PaintBoxText.SetBounds(lk::div(Width() - 770, 2), lk::div(Height() - 460 - 50, 2), 770, 460);
-}
-
-void TFormEntZu::PaintBoxTextPaint() { PaintTextPage(PaintBoxText, kBlack, kBlue); }
+TFormEntZu::TFormEntZu() : TextPageWindow("TFormEntZu", "Entstehung von Zustandsschaubildern", kBlack, kBlue) {}
 
 } // namespace phases

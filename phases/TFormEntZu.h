@@ -2,31 +2,13 @@
 // diagrams are obtained by thermal analysis, with hold points and kink points.
 #pragma once
 
-#include "textpage.h"
-
-#include "lessonkit/lessonkit.h"
-
-#include <span>
+#include "textpagewindow.h"
 
 namespace phases {
 
-class TFormEntZu : public lk::Form {
+class TFormEntZu : public TextPageWindow {
 public:
     TFormEntZu();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::PaintBox PaintBoxText{this, "PaintBoxText"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-    // The page: black prose first, then the blue lines written over it.
-    static std::span<const PageLine> BlackLines();
-    static std::span<const PageLine> BlueLines();
-
-private:
-    void FormCreate();
-    void FormPaint();
-    void PaintBoxTextPaint();
 };
 
 } // namespace phases

@@ -3,20 +3,17 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace phases {
 
-class TFormGlueh : public lk::Form {
+class TFormGlueh : public lk::LessonWindow {
 public:
-    TFormGlueh();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormGlueh()
+        : LessonWindow("TFormGlueh", Lesson("Schematische Darstellung der Temperaturführung verschiedenen "
+                                            "Glühverfahren im Eisen-Kohlenstoff-Schaubild (EKS)"))
+    {
+    }
 };
 
 } // namespace phases

@@ -3,20 +3,13 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace phases {
 
-class TFormHaerten : public lk::Form {
+class TFormHaerten : public lk::LessonWindow {
 public:
-    TFormHaerten();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormHaerten() : LessonWindow("TFormHaerten", Lesson("Schematische Prozessführung beim Härten")) {}
 };
 
 } // namespace phases

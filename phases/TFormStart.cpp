@@ -39,61 +39,45 @@
 
 namespace phases {
 
-namespace {
-// Shows a window of the program modally; returns when it has been closed.
-template <typename T>
-void open()
-{
-    lk::Application::Current()->Get<T>().ShowModal();
-}
-} // namespace
-
 TFormStart::TFormStart() : lk::Form("TFormStart")
 {
     OnCreate = [this] { FormCreate(); };
-    AllgemeineszuZustandsschaubildern1.OnClick = [this] { AllgemeineszuZustandsschaubildern1Click(); };
-    EntstehungvonZustandsschaubildern1.OnClick = [this] { EntstehungvonZustandsschaubildern1Click(); };
-    Test1.OnClick = [this] { Test1Click(); };
-    EntstehungVollkommeneLslichkeitimflssigenundvollkommeneUnlslichkeitimfestenZustand1.OnClick = [this] {
-        EntstehungVollkommeneLslichkeitimflssigenundvollkommeneUnlslichkeitimfestenZustand1Click();
-    };
-    VollkommeneLslichkeitimflssigenundfestenZustandTyp11.OnClick = [this] {
-        VollkommeneLslichkeitimflssigenundfestenZustandTyp11Click();
-    };
-    VollkommeneLslichkeitimflssigenundvollkommeneUnlslichkeitimfestenZustandTyp21.OnClick = [this] {
-        VollkommeneLslichkeitimflssigenundvollkommeneUnlslichkeitimfestenZustandTyp21Click();
-    };
-    VollkommeneLslichkeitimflssigenundvollkommeneUnlslichkeitimfestenZustandTyp22.OnClick = [this] {
-        VollkommeneLslichkeitimflssigenundvollkommeneUnlslichkeitimfestenZustandTyp22Click();
-    };
-    PeritektischesSystemmitbegrenzterLslichkeitTyp41.OnClick = [this] {
-        PeritektischesSystemmitbegrenzterLslichkeitTyp41Click();
-    };
-    SystemintermedirePhaseTyp51.OnClick = [this] { SystemintermedirePhaseTyp51Click(); };
-    SystemmitumwandlungimfestenZustandTyp61.OnClick = [this] { SystemmitumwandlungimfestenZustandTyp61Click(); };
-    Allgemeines1.OnClick = [this] { Allgemeines1Click(); };
-    EKSmetastabilerundstabilerZUstand1.OnClick = [this] { EKSmetastabilerundstabilerZUstand1Click(); };
-    Abkhlungbei06Kohlenstoff1.OnClick = [this] { Abkhlungbei06Kohlenstoff1Click(); };
-    Abkhlungbei12Kohlenstoff1.OnClick = [this] { Abkhlungbei12Kohlenstoff1Click(); };
-    Abkhlungbei30Kohlenstoff1.OnClick = [this] { Abkhlungbei30Kohlenstoff1Click(); };
-    EKSmetastabilAustenitFerritPerlit1.OnClick = [this] { EKSmetastabilAustenitFerritPerlit1Click(); };
-    Allgemeines2.OnClick = [this] { Allgemeines2Click(); };
-    ZTAZTUSchaubilder1.OnClick = [this] { ZTAZTUSchaubilder1Click(); };
-    KontinuierlichesZTASchaubildC0451.OnClick = [this] { KontinuierlichesZTASchaubildC0451Click(); };
-    KontinuierlichesZTASchaubildC0701.OnClick = [this] { KontinuierlichesZTASchaubildC0701Click(); };
-    KontinuierlichesZTASchaubildC0452.OnClick = [this] { KontinuierlichesZTASchaubildC0452Click(); };
-    KontinuierlichesZTUSchaubildC0451.OnClick = [this] { KontinuierlichesZTUSchaubildC0451Click(); };
-    KontinuierlichesZTUSchaubildC0701.OnClick = [this] { KontinuierlichesZTUSchaubildC0701Click(); };
-    IsothermesZTASchaubildC0451.OnClick = [this] { IsothermesZTASchaubildC0451Click(); };
-    IsothermesZTUSchaubildC0701.OnClick = [this] { IsothermesZTUSchaubildC0701Click(); };
-    Definition1.OnClick = [this] { Definition1Click(); };
-    ZTAZTUSchaubild1.OnClick = [this] { ZTAZTUSchaubild1Click(); };
-    Glhverfahren1.OnClick = [this] { Glhverfahren1Click(); };
-    Hrten1.OnClick = [this] { Hrten1Click(); };
-    Normalglhen1.OnClick = [this] { Normalglhen1Click(); };
-    Vergten1.OnClick = [this] { Vergten1Click(); };
-    Vergtungsschaubild1.OnClick = [this] { Vergtungsschaubild1Click(); };
-    Info1.OnClick = [this] { Info1Click(); };
+
+    // Each menu item opens its window modally.
+    lk::Opens<TFormAllZudia>(AllgemeineszuZustandsschaubildern1);
+    lk::Opens<TFormEntZu>(EntstehungvonZustandsschaubildern1);
+    lk::Opens<TFormAbZuTyp1>(Test1);
+    lk::Opens<TFormAbZuTyp2>(EntstehungVollkommeneLslichkeitimflssigenundvollkommeneUnlslichkeitimfestenZustand1);
+    lk::Opens<TFormZuTyp1>(VollkommeneLslichkeitimflssigenundfestenZustandTyp11);
+    lk::Opens<TFormZuTyp2>(VollkommeneLslichkeitimflssigenundvollkommeneUnlslichkeitimfestenZustandTyp21);
+    lk::Opens<TFormZuTyp3>(VollkommeneLslichkeitimflssigenundvollkommeneUnlslichkeitimfestenZustandTyp22);
+    lk::Opens<TFormZuTyp4>(PeritektischesSystemmitbegrenzterLslichkeitTyp41);
+    lk::Opens<TFormZuTyp5>(SystemintermedirePhaseTyp51);
+    lk::Opens<TFormZuTyp6>(SystemmitumwandlungimfestenZustandTyp61);
+    lk::Opens<TFormAllEKD>(Allgemeines1);
+    lk::Opens<TFormEKDGesamt>(EKSmetastabilerundstabilerZUstand1);
+    lk::Opens<TFormEKD06>(Abkhlungbei06Kohlenstoff1);
+    lk::Opens<TFormEKD12>(Abkhlungbei12Kohlenstoff1);
+    lk::Opens<TFormEKD30>(Abkhlungbei30Kohlenstoff1);
+    lk::Opens<TFormEKDmetastabil>(EKSmetastabilAustenitFerritPerlit1);
+    lk::Opens<TFormZZAll>(Allgemeines2);
+    lk::Opens<TFormAllZTAZTU>(ZTAZTUSchaubilder1);
+    lk::Opens<TFormZTAcon045>(KontinuierlichesZTASchaubildC0451);
+    lk::Opens<TFormZTAcon070>(KontinuierlichesZTASchaubildC0701);
+    // The component names of the next items do not match their captions; the captions hold.
+    lk::Opens<TFormZTAiso045>(KontinuierlichesZTASchaubildC0452);
+    lk::Opens<TFormZTUCon045>(KontinuierlichesZTUSchaubildC0451);
+    lk::Opens<TFormZTUCon07>(KontinuierlichesZTUSchaubildC0701);
+    lk::Opens<TFormZTUi045>(IsothermesZTASchaubildC0451);
+    lk::Opens<TFormZTUi07>(IsothermesZTUSchaubildC0701);
+    lk::Opens<TFormDefWarm>(Definition1);
+    lk::Opens<TFormZTAZTU045>(ZTAZTUSchaubild1);
+    lk::Opens<TFormGlueh>(Glhverfahren1);
+    lk::Opens<TFormHaerten>(Hrten1);
+    lk::Opens<TFormNormal>(Normalglhen1);
+    lk::Opens<TFormVergueten>(Vergten1);
+    lk::Opens<TFormVersch>(Vergtungsschaubild1);
+    lk::Opens<TFormInfo>(Info1);
 }
 
 void TFormStart::FormCreate()
@@ -130,49 +114,5 @@ void TFormStart::FormCreate()
         label->SetBounds(sx(30), sx(kTops[row++]), label->Width(), label->Height());
     }
 }
-
-void TFormStart::AllgemeineszuZustandsschaubildern1Click() { open<TFormAllZudia>(); }
-void TFormStart::EntstehungvonZustandsschaubildern1Click() { open<TFormEntZu>(); }
-void TFormStart::Test1Click() { open<TFormAbZuTyp1>(); }
-void TFormStart::EntstehungVollkommeneLslichkeitimflssigenundvollkommeneUnlslichkeitimfestenZustand1Click()
-{
-    open<TFormAbZuTyp2>();
-}
-void TFormStart::VollkommeneLslichkeitimflssigenundfestenZustandTyp11Click() { open<TFormZuTyp1>(); }
-void TFormStart::VollkommeneLslichkeitimflssigenundvollkommeneUnlslichkeitimfestenZustandTyp21Click()
-{
-    open<TFormZuTyp2>();
-}
-void TFormStart::VollkommeneLslichkeitimflssigenundvollkommeneUnlslichkeitimfestenZustandTyp22Click()
-{
-    open<TFormZuTyp3>();
-}
-void TFormStart::PeritektischesSystemmitbegrenzterLslichkeitTyp41Click() { open<TFormZuTyp4>(); }
-void TFormStart::SystemintermedirePhaseTyp51Click() { open<TFormZuTyp5>(); }
-void TFormStart::SystemmitumwandlungimfestenZustandTyp61Click() { open<TFormZuTyp6>(); }
-void TFormStart::Allgemeines1Click() { open<TFormAllEKD>(); }
-void TFormStart::EKSmetastabilerundstabilerZUstand1Click() { open<TFormEKDGesamt>(); }
-void TFormStart::Abkhlungbei06Kohlenstoff1Click() { open<TFormEKD06>(); }
-void TFormStart::Abkhlungbei12Kohlenstoff1Click() { open<TFormEKD12>(); }
-void TFormStart::Abkhlungbei30Kohlenstoff1Click() { open<TFormEKD30>(); }
-void TFormStart::EKSmetastabilAustenitFerritPerlit1Click() { open<TFormEKDmetastabil>(); }
-void TFormStart::Allgemeines2Click() { open<TFormZZAll>(); }
-void TFormStart::ZTAZTUSchaubilder1Click() { open<TFormAllZTAZTU>(); }
-void TFormStart::KontinuierlichesZTASchaubildC0451Click() { open<TFormZTAcon045>(); }
-void TFormStart::KontinuierlichesZTASchaubildC0701Click() { open<TFormZTAcon070>(); }
-// The component names of the next items do not match their captions; the captions hold.
-void TFormStart::KontinuierlichesZTASchaubildC0452Click() { open<TFormZTAiso045>(); }
-void TFormStart::KontinuierlichesZTUSchaubildC0451Click() { open<TFormZTUCon045>(); }
-void TFormStart::KontinuierlichesZTUSchaubildC0701Click() { open<TFormZTUCon07>(); }
-void TFormStart::IsothermesZTASchaubildC0451Click() { open<TFormZTUi045>(); }
-void TFormStart::IsothermesZTUSchaubildC0701Click() { open<TFormZTUi07>(); }
-void TFormStart::Definition1Click() { open<TFormDefWarm>(); }
-void TFormStart::ZTAZTUSchaubild1Click() { open<TFormZTAZTU045>(); }
-void TFormStart::Glhverfahren1Click() { open<TFormGlueh>(); }
-void TFormStart::Hrten1Click() { open<TFormHaerten>(); }
-void TFormStart::Normalglhen1Click() { open<TFormNormal>(); }
-void TFormStart::Vergten1Click() { open<TFormVergueten>(); }
-void TFormStart::Vergtungsschaubild1Click() { open<TFormVersch>(); }
-void TFormStart::Info1Click() { open<TFormInfo>(); }
 
 } // namespace phases

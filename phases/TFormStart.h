@@ -103,39 +103,6 @@ public:
 
 private:
     void FormCreate();
-    void AllgemeineszuZustandsschaubildern1Click();
-    void EntstehungvonZustandsschaubildern1Click();
-    void Test1Click();
-    void EntstehungVollkommeneLslichkeitimflssigenundvollkommeneUnlslichkeitimfestenZustand1Click();
-    void VollkommeneLslichkeitimflssigenundfestenZustandTyp11Click();
-    void VollkommeneLslichkeitimflssigenundvollkommeneUnlslichkeitimfestenZustandTyp21Click();
-    void VollkommeneLslichkeitimflssigenundvollkommeneUnlslichkeitimfestenZustandTyp22Click();
-    void PeritektischesSystemmitbegrenzterLslichkeitTyp41Click();
-    void SystemintermedirePhaseTyp51Click();
-    void SystemmitumwandlungimfestenZustandTyp61Click();
-    void Allgemeines1Click();
-    void EKSmetastabilerundstabilerZUstand1Click();
-    void Abkhlungbei06Kohlenstoff1Click();
-    void Abkhlungbei12Kohlenstoff1Click();
-    void Abkhlungbei30Kohlenstoff1Click();
-    void EKSmetastabilAustenitFerritPerlit1Click();
-    void Allgemeines2Click();
-    void ZTAZTUSchaubilder1Click();
-    void KontinuierlichesZTASchaubildC0451Click();
-    void KontinuierlichesZTASchaubildC0701Click();
-    void KontinuierlichesZTASchaubildC0452Click();
-    void KontinuierlichesZTUSchaubildC0451Click();
-    void KontinuierlichesZTUSchaubildC0701Click();
-    void IsothermesZTASchaubildC0451Click();
-    void IsothermesZTUSchaubildC0701Click();
-    void Definition1Click();
-    void ZTAZTUSchaubild1Click();
-    void Glhverfahren1Click();
-    void Hrten1Click();
-    void Normalglhen1Click();
-    void Vergten1Click();
-    void Vergtungsschaubild1Click();
-    void Info1Click();
 };
 
 } // namespace phases

@@ -3,20 +3,13 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace phases {
 
-class TFormVergueten : public lk::Form {
+class TFormVergueten : public lk::LessonWindow {
 public:
-    TFormVergueten();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormVergueten() : LessonWindow("TFormVergueten", Lesson("Schematische Prozessführung beim Vergüten")) {}
 };
 
 } // namespace phases

@@ -3,20 +3,13 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace phases {
 
-class TFormVersch : public lk::Form {
+class TFormVersch : public lk::LessonWindow {
 public:
-    TFormVersch();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormVersch() : LessonWindow("TFormVersch", Lesson("Vergütungsschaubild eines C 45")) {}
 };
 
 } // namespace phases

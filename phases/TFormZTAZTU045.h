@@ -3,20 +3,17 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace phases {
 
-class TFormZTAZTU045 : public lk::Form {
+class TFormZTAZTU045 : public lk::LessonWindow {
 public:
-    TFormZTAZTU045();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormZTAZTU045()
+        : LessonWindow("TFormZTAZTU045", Lesson(" ZTA/ZTU-Schaubild für einen unlegierten Stahl mit C =  0.45 % "
+                                                "(schematisch) "))
+    {
+    }
 };
 
 } // namespace phases

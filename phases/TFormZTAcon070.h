@@ -3,20 +3,17 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace phases {
 
-class TFormZTAcon070 : public lk::Form {
+class TFormZTAcon070 : public lk::LessonWindow {
 public:
-    TFormZTAcon070();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormZTAcon070()
+        : LessonWindow("TFormZTAcon070", Lesson("Kontinuierliches Zeit-Temperatur-Austenitisierungs-Schaubild für "
+                                                "einen unlegierten Stahl mit C =  0.70 % (schematisch) "))
+    {
+    }
 };
 
 } // namespace phases

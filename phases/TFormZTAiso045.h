@@ -3,20 +3,17 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace phases {
 
-class TFormZTAiso045 : public lk::Form {
+class TFormZTAiso045 : public lk::LessonWindow {
 public:
-    TFormZTAiso045();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormZTAiso045()
+        : LessonWindow("TFormZTAiso045", Lesson("Isothermes Zeit-Temperatur-Austenitisierungs-Schaubild für einen "
+                                                "unlegierten Stahl mit C =  0.45 % (schematisch) "))
+    {
+    }
 };
 
 } // namespace phases

@@ -1,52 +1,20 @@
 #include "TFormZTUCon045.h"
 
-#include "lessonwindow.h"
-
 #include "lessonkit/assets.h"
-
-#include <string>
-#include <vector>
 
 namespace phases {
 
 namespace {
 
-using ztucon::ColouredText;
-using ztucon::Curve;
-using ztucon::DiagramLine;
-using ztucon::DiagramPoint;
-using ztucon::Dot;
-using ztucon::EndText;
-using ztucon::Phase;
-using ztucon::PhaseKind;
-using ztucon::Segment;
-
-using ztucon::clMemo;
-using ztucon::clTable;
-using ztucon::clYellowLabel;
-constexpr int kNoLimit = ztucon::kNoLimit;
+using namespace ztucon;
 
 // ---------------------------------------------------------------- diagram
 
-// Axis labels of both frames. The time axis carries the decades 0.1 s to
+// The time axis and the carbon axis. The time axis carries the decades 0.1 s to
 // 10^5 s under the grid lines (base "10" five pixels left of the line, its
 // exponent raised to the right); the label of the last decade sits further
 // left so that its exponent stays inside the paint box.
 constexpr ColouredText kAxisLabels[] = {
-    {407, 5, "Temperatur/°C", lk::clBlack},
-    {379, 16, "1200", lk::clBlack},
-    {382, 84, "1000", lk::clBlack},
-    {382, 152, " 800", lk::clBlack},
-    {382, 220, " 600", clYellowLabel},
-    {382, 288, " 400", lk::clWhite},
-    {382, 356, " 200", lk::clWhite},
-    {45, 5, "Temperatur/°C", lk::clBlack},
-    {17, 16, "1200", lk::clBlack},
-    {20, 84, "1000", lk::clBlack},
-    {20, 152, " 800", lk::clBlack},
-    {20, 220, " 600", clYellowLabel},
-    {20, 288, " 400", lk::clWhite},
-    {20, 356, " 200", lk::clWhite},
     {407, 436, "10", lk::clWhite},
     {423, 430, "-1", lk::clWhite},
     {461, 436, "1", lk::clWhite},
@@ -70,7 +38,7 @@ constexpr ColouredText kAxisLabels[] = {
 };
 
 // Points and phase fields of the iron-carbon diagram.
-constexpr TextAt kEkdTexts[] = {
+constexpr lk::PlacedText kEkdTexts[] = {
     {53, 104, "G"},
     {169, 185, "S"},
     {349, 29, "E"},
@@ -105,18 +73,18 @@ constexpr DiagramPoint kLine4[] = {{5, 744},    {4, 728},    {3, 716},    {2, 69
 constexpr DiagramPoint kLine5[] = {{1.47, 340}, {1.32, 400}, {1.28, 420}, {1.32, 460}, {2.0, 600}};
 constexpr DiagramLine kZtuLines[] = {kMs, kLine2, kLine3, kLine4, kLine5};
 
-constexpr TextAt kRegionLabels[] = {
+constexpr lk::PlacedText kRegionLabels[] = {
     {534, 124, "Austenit"}, {499, 199, "Ferrit"},    {487, 233, "Perlit"},
     {499, 274, "Bainit"},   {418, 369, "Martensit"}, {441, 301, "Ms"},
 };
 
-constexpr TextAt kAlloyBoxTexts[] = {{204, 226, " Stahl mit 0.45% C "}, {201, 240, "  Gleichgewicht "}};
+constexpr lk::PlacedText kAlloyBoxTexts[] = {{204, 226, " Stahl mit 0.45% C "}, {201, 240, "  Gleichgewicht "}};
 
 // The alloy line at 0.45 % carbon and its upper and lower critical temperatures.
-constexpr Segment kAlloyLines[] = {{115, 165, 115, 430}, {115, 165, 370, 165}, {115, 184, 370, 184}};
-constexpr TextAt kAlloyLabels[] = {{240, 149, " A(3) = 780°C "}, {240, 189, " A(1) = 723°C "}};
+constexpr lk::Segment kAlloyLines[] = {{115, 165, 115, 430}, {115, 165, 370, 165}, {115, 184, 370, 184}};
+constexpr lk::PlacedText kAlloyLabels[] = {{240, 149, " A(3) = 780°C "}, {240, 189, " A(1) = 723°C "}};
 
-constexpr ztucon::Diagram kDiagram{
+constexpr Diagram kDiagram{
     412, 10, 380, kAxisLabels, kEkdTexts, kZtuLines, kRegionLabels, {189, 267, 334, 212}, kAlloyBoxTexts,
     kAlloyLines, kAlloyLabels,
 };
@@ -125,10 +93,10 @@ constexpr ztucon::Diagram kDiagram{
 
 // Near-equilibrium cooling: ferrite from A(3), pearlite at A(1).
 constexpr Dot kDotsGleich[] = {{310, false, -15, -8, -9, -2}, {328, true, -6, -5, 0, 1}};
-constexpr TextAt kGleichBox[] = {
+constexpr lk::PlacedText kGleichBox[] = {
     {442, 67, " ~ "}, {456, 63, "Gleichgewicht "}, {450, 76, " sehr langsame "}, {456, 90, " Abkühlung "}};
-constexpr TextAt kGleichFractions[] = {{427, 124, " 55 % Perlit "}, {427, 138, " 45 % Ferrit "}};
-constexpr ztucon::Equilibrium kEquilibrium{
+constexpr lk::PlacedText kGleichFractions[] = {{427, 124, " 55 % Perlit "}, {427, 138, " 45 % Ferrit "}};
+constexpr Equilibrium kEquilibrium{
     0.000361, kDotsGleich, {{{115, 165, 740, 165}, {115, 184, 740, 184}}}, {427, 110, 563, 56}, kGleichBox,
     kGleichFractions,
 };
@@ -178,7 +146,7 @@ constexpr Phase kPhases600[] = {
 constexpr EndText kEnd600[] = {{-70, -10, " v = 600°C/s "}, {-70, 7, "   Martensit   "}};
 constexpr Dot kDots600[] = {{51, false, -9, -13, -3, -7}};
 
-// The five rates in menu order (index 1..5 of the curve commands).
+// The five rates in menu order (the curve commands 1 to 5).
 constexpr Curve kRates[] = {
     {0.0152, kPhases004, 274 - 50, kEnd004, kDots004},
     {0.38, kPhases06, 274 - 50, kEnd06, kDots06},
@@ -186,11 +154,10 @@ constexpr Curve kRates[] = {
     {38, kPhases60, 274 - 30, kEnd60, kDots60},
     {258.4, kPhases600, 274 - 40, kEnd600, kDots600},
 };
-constexpr int kGleich = 0, kV004 = 1, kV06 = 2, kV15 = 3, kV60 = 4, kV600 = 5;
 
 // ---------------------------------------------------------------- texts
 
-const std::vector<std::string> kErlaeuterung = {
+constexpr const char* kErlaeuterung[] = {
     " Die Darstellung zeigt ein ZTU-Schaubild kontinuierlicher Ab-",
     " kühlung für einen unlegierten Stahl mit 0.45 % C. In das",
     " Schaubild sind Abkühlungskurven mit verschiedenen, jeweils",
@@ -223,7 +190,7 @@ const std::vector<std::string> kErlaeuterung = {
 };
 
 // Structure and hardness after the five rates, fastest first; "-" for none.
-const std::vector<std::string> kTabelle = {
+constexpr const char* kTabelle[] = {
     " Geschwindigkeit (°C/s)            600          60           15           0.6         0.04",
     " Ferritanteil (%)                            -             5            20           36           42",
     " Perlitanteil (%)                             -            50           80           64           58",
@@ -233,181 +200,71 @@ const std::vector<std::string> kTabelle = {
     "          ",
 };
 
-// ---------------------------------------------------------------- step state
+// ---------------------------------------------------------------- the steel
 
-int CurveX;
-float CurveY;
-
-ztucon::CurvePoint Point() { return {CurveX, CurveY}; }
+constexpr Steel kSteel{
+    .caption = "Kontinuierliches Zeit-Temperatur-Umwandlungs-Schaubild für einen unlegierten Stahl "
+               "mit C =  0.45 % (schematisch) ",
+    .maximised = true,
+    .repaintEnablesAll = false,
+    .diagram = kDiagram,
+    .equilibrium = kEquilibrium,
+    .rates = kRates,
+    .explanation = kErlaeuterung,
+    .explanationFontHeight = 12,
+    .table = kTabelle,
+    .tableTop = 470,
+    .tableBottomMargin = 170,
+};
 
 } // namespace
 
-TFormZTUCon045::Steps TFormZTUCon045::StepState() { return {CurveX, CurveY}; }
-
-TFormZTUCon045::TFormZTUCon045() : lk::Form("TFormZTUCon045")
+TFormZTUCon045::TFormZTUCon045() : CoolingWindow("TFormZTUCon045", kSteel, kRate2, kRate3)
 {
-    CurveX = 0;
-    CurveY = 0;
-
-    OnCreate = [this] { FormCreate(); };
-    OnPaint = [this] { FormPaint(); };
-    OnClose = [this] { FormClose(); };
-    PaintBoxHaupt.OnPaint = [this] { PaintBoxHauptPaint(); };
-    PaintBoxLog.OnPaint = [this] { PaintBoxLogPaint(); };
-    Text.OnClick = [this] { TextClick(); };
-    TabelleGefgebestandteilejanein1.OnClick = [this] { TabelleGefgebestandteilejanein1Click(); };
-    Ende1.OnClick = [this] { Close(); };
-    VGleich.OnClick = [this] { VGleichClick(); };
-    V004.OnClick = [this] { V004Click(); };
-    V06.OnClick = [this] { V06Click(); };
-    V15.OnClick = [this] { V15Click(); };
-    V60.OnClick = [this] { V60Click(); };
-    V600.OnClick = [this] { V600Click(); };
-    LschenNeu1.OnClick = [this] { LschenNeu1Click(); };
-    ImageMart.OnClick = [this] { ImageMartClick(); };
-    ImageNorm.OnClick = [this] { ImageNormClick(); };
-    TimerGleich.OnTimer = [this] { TimerGleichTimer(); };
-    Timer004.OnTimer = [this] { Timer004Timer(); };
-    Timer06.OnTimer = [this] { Timer06Timer(); };
-    Timer20.OnTimer = [this] { Timer20Timer(); };
-    Timer60.OnTimer = [this] { Timer60Timer(); };
-    Timer600.OnTimer = [this] { Timer600Timer(); };
+    ImageMart.OnClick = [this] { ImageMart.SetVisible(false); };
+    ImageNorm.OnClick = [this] { ImageNorm.SetVisible(false); };
 }
 
+// Micrographs shown at the end of the slowest and the fastest rate.
 void TFormZTUCon045::FormCreate()
 {
-    SetUpLessonWindow(*this, "Kontinuierliches Zeit-Temperatur-Umwandlungs-Schaubild für einen unlegierten Stahl "
-                             "mit C =  0.45 % (schematisch) ");
-    SetFont({"Helvetica", 12, false, lk::clBlack});
-    // The window opens maximised and lays itself out by its width and height,
-    // so from the first paint on they are the screen's.
-    SetWindowState(lk::wsMaximized);
-    SetBounds(0, 0, lk::Screen::Width(), lk::Screen::Height());
-
-    PaintBoxHaupt.SetBounds(Width() - 770, 0, 750, 500);
-    const lk::Rect overlay = ztucon::OverlayBounds(PaintBoxHaupt, kDiagram);
-    PaintBoxLog.SetBounds(overlay.left, overlay.top, overlay.width(), overlay.height());
-
-    MemoErlaeuterung.SetBounds(0, 0, 385, 460);
-    MemoErlaeuterung.SetColor(clMemo);
-    MemoErlaeuterung.SetFont({"Helvetica", 12, false, lk::clBlack});
-    MemoErlaeuterung.SetReadOnly(true);
-    MemoErlaeuterung.SetWordWrap(false);
-    MemoErlaeuterung.SetScrollBars(lk::ssHorizontal);
-    MemoErlaeuterung.SetLines(kErlaeuterung);
-
-    MemoT.SetBounds(0, 470, 385, 97);
-    MemoT.SetBorder(false);
-    MemoT.SetColor(clTable);
-    MemoT.SetFont({"Helvetica", 11, false, lk::clWhite});
-    MemoT.SetReadOnly(true);
-    MemoT.SetWordWrap(false);
-    MemoT.SetScrollBars(lk::ssNone);
-    MemoT.SetLines(kTabelle);
-
-    // Micrographs shown at the end of the slowest and the fastest rate.
-    ImageMart.SetBounds(Width() - 370, Height() - 180, 161, 105);
+    CoolingWindow::FormCreate();
+    PlaceMicrographs();
     ImageMart.SetPicture(lk::LoadPicture("phases", "TFormZTUCon045.ImageMart"));
     ImageMart.SetVisible(false);
-    ImageNorm.SetBounds(Width() - 170, Height() - 180, 161, 105);
     ImageNorm.SetPicture(lk::LoadPicture("phases", "TFormZTUCon045.ImageNorm"));
     ImageNorm.SetVisible(false);
 }
 
-// Layout follows the window (it opens maximised); any repaint ends a trace,
-// since the curves drawn so far vanish with it.
 void TFormZTUCon045::FormPaint()
 {
-    SetAutoScroll(false);
-    PaintBoxHaupt.SetBounds(Width() - 770, 0, 750, 500);
-    MemoT.SetTop(Height() - 170);
+    CoolingWindow::FormPaint();
+    PlaceMicrographs();
+}
+
+// Side by side in the lower right corner of the window.
+void TFormZTUCon045::PlaceMicrographs()
+{
     ImageMart.SetBounds(Width() - 370, Height() - 180, 161, 105);
     ImageNorm.SetBounds(Width() - 170, Height() - 180, 161, 105);
-    Curves.StopAll();
 }
 
-void TFormZTUCon045::FormClose()
+void TFormZTUCon045::Cleared()
 {
-    Curves.EnableAll();
     ImageMart.SetVisible(false);
     ImageNorm.SetVisible(false);
 }
 
-void TFormZTUCon045::PaintBoxHauptPaint() { ztucon::PaintDiagram(PaintBoxHaupt, kDiagram); }
-
-// The overlay only places itself over the ZTU frame; it draws nothing, so a
-// repaint wipes every traced curve.
-void TFormZTUCon045::PaintBoxLogPaint()
+// The slowest rate ends in the normalised structure, the fastest in
+// martensite; after 60 °C/s the fastest rate stays off until the diagram is
+// cleared.
+void TFormZTUCon045::RateEnded(int i)
 {
-    const lk::Rect r = ztucon::OverlayBounds(PaintBoxHaupt, kDiagram);
-    PaintBoxLog.SetBounds(r.left, r.top, r.width(), r.height());
-}
-
-void TFormZTUCon045::TextClick() { MemoErlaeuterung.SetVisible(!MemoErlaeuterung.Visible()); }
-
-void TFormZTUCon045::TabelleGefgebestandteilejanein1Click() { MemoT.SetVisible(!MemoT.Visible()); }
-
-// Starting a curve: its timer on, its command off (the others blocked while
-// it runs); a rate curve brings the result table up.
-void TFormZTUCon045::StartCurve(int i)
-{
-    Curves.Start(i);
-    if (i != kGleich)
-        MemoT.SetVisible(true);
-    ztucon::StartCurve(PaintBoxLog, Point());
-}
-
-void TFormZTUCon045::VGleichClick() { StartCurve(kGleich); }
-void TFormZTUCon045::V004Click() { StartCurve(kV004); }
-void TFormZTUCon045::V06Click() { StartCurve(kV06); }
-void TFormZTUCon045::V15Click() { StartCurve(kV15); }
-void TFormZTUCon045::V60Click() { StartCurve(kV60); }
-void TFormZTUCon045::V600Click() { StartCurve(kV600); }
-
-void TFormZTUCon045::LschenNeu1Click()
-{
-    Curves.EnableAll();
-    ImageMart.SetVisible(false);
-    ImageNorm.SetVisible(false);
-    Repaint();
-}
-
-void TFormZTUCon045::ImageMartClick() { ImageMart.SetVisible(false); }
-void TFormZTUCon045::ImageNormClick() { ImageNorm.SetVisible(false); }
-
-void TFormZTUCon045::TimerGleichTimer()
-{
-    if (ztucon::EquilibriumTick(PaintBoxHaupt, PaintBoxLog, kEquilibrium, Point()))
-        Curves.Finish(kGleich);
-}
-
-bool TFormZTUCon045::RateTick(int i)
-{
-    if (!ztucon::RateTick(PaintBoxLog, kRates[i - 1], Point()))
-        return false;
-    Curves.Finish(i);
-    return true;
-}
-
-void TFormZTUCon045::Timer004Timer()
-{
-    if (RateTick(kV004))
+    if (i == kV004)
         ImageNorm.SetVisible(true);
-}
-
-void TFormZTUCon045::Timer06Timer() { RateTick(kV06); }
-void TFormZTUCon045::Timer20Timer() { RateTick(kV15); }
-
-// After 60 °C/s the fastest rate stays off until the diagram is cleared.
-void TFormZTUCon045::Timer60Timer()
-{
-    if (RateTick(kV60))
+    else if (i == kV60)
         V600.SetEnabled(false);
-}
-
-void TFormZTUCon045::Timer600Timer()
-{
-    if (RateTick(kV600))
+    else if (i == kV600)
         ImageMart.SetVisible(true);
 }
 

@@ -11,78 +11,31 @@
 
 #include "ztucon.h"
 
-#include "lessonkit/lessonkit.h"
-
 namespace phases {
 
-class TFormZTUCon045 : public lk::Form {
+class TFormZTUCon045 : public ztucon::CoolingWindow {
 public:
     TFormZTUCon045();
 
-    lk::MenuItem Datei1{this, "Datei1", "&Datei"};
-    lk::MenuItem Text{&Datei1, "Text", "Text ja/nein"};
-    lk::MenuItem TabelleGefgebestandteilejanein1{&Datei1, "TabelleGefgebestandteilejanein1",
-                                                 "Tabelle Gefügebestandteile ja/nein"};
-    lk::MenuItem Ende1{&Datei1, "Ende1", "&Ende"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::MenuItem VGleich{this, "VGleich", "&Gleichgewicht"};
-    lk::MenuItem V004{this, "V004", "V=0.0&4 °C/s"};
-    lk::MenuItem V06{this, "V06", "V=&0.6°C/s"};
-    lk::MenuItem V15{this, "V15", "V=15°C/s"};
-    lk::MenuItem V60{this, "V60", "V=60°C/s"};
-    lk::MenuItem V600{this, "V600", "V=600°C/s"};
-    lk::MenuItem LschenNeu1{this, "LschenNeu1", "Löschen/Neu"};
+    // The second and third rate's command and timer, under their own names.
+    static constexpr ztucon::CommandNames kRate2{"V06", "V=&0.6°C/s", "Timer06"}, kRate3{"V15", "V=15°C/s", "Timer20"};
+    lk::MenuItem& V06 = VRate2;
+    lk::MenuItem& V15 = VRate3;
+    lk::Timer& Timer06 = TimerRate2;
+    lk::Timer& Timer20 = TimerRate3;
 
-    lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
-    lk::PaintBox PaintBoxLog{this, "PaintBoxLog"};
-    lk::Memo MemoErlaeuterung{this, "MemoErlaeuterung"};
-    lk::Memo MemoT{this, "MemoT"};
+    // Micrographs of the normalised structure and of martensite; a click hides them.
     lk::Image ImageMart{this, "ImageMart"};
     lk::Image ImageNorm{this, "ImageNorm"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-    lk::Timer TimerGleich{this, "TimerGleich", 50};
-    lk::Timer Timer004{this, "Timer004", 50};
-    lk::Timer Timer06{this, "Timer06", 50};
-    lk::Timer Timer20{this, "Timer20", 50};
-    lk::Timer Timer60{this, "Timer60", 50};
-    lk::Timer Timer600{this, "Timer600", 50};
 
-    // The curve point that all six curves share (overlay pixels).
-    struct Steps {
-        int CurveX;
-        float CurveY;
-    };
-    static Steps StepState();
+protected:
+    void FormCreate() override;
+    void FormPaint() override;
+    void Cleared() override;
+    void RateEnded(int i) override;
 
 private:
-    void FormCreate();
-    void FormPaint();
-    void FormClose();
-    void PaintBoxHauptPaint();
-    void PaintBoxLogPaint();
-    void TextClick();
-    void TabelleGefgebestandteilejanein1Click();
-    void VGleichClick();
-    void V004Click();
-    void V06Click();
-    void V15Click();
-    void V60Click();
-    void V600Click();
-    void LschenNeu1Click();
-    void ImageMartClick();
-    void ImageNormClick();
-    void TimerGleichTimer();
-    void Timer004Timer();
-    void Timer06Timer();
-    void Timer20Timer();
-    void Timer60Timer();
-    void Timer600Timer();
-
-    void StartCurve(int i);
-    bool RateTick(int i);
-
-    ztucon::CurveCommands Curves{{&VGleich, &V004, &V06, &V15, &V60, &V600},
-                                 {&TimerGleich, &Timer004, &Timer06, &Timer20, &Timer60, &Timer600}};
+    void PlaceMicrographs();
 };
 
 } // namespace phases

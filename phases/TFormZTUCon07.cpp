@@ -1,49 +1,17 @@
 #include "TFormZTUCon07.h"
 
-#include "lessonwindow.h"
-
-#include <string>
-#include <vector>
-
 namespace phases {
 
 namespace {
 
-using ztucon::ColouredText;
-using ztucon::Curve;
-using ztucon::DiagramLine;
-using ztucon::DiagramPoint;
-using ztucon::Dot;
-using ztucon::EndText;
-using ztucon::Phase;
-using ztucon::PhaseKind;
-using ztucon::Segment;
-
-using ztucon::clMemo;
-using ztucon::clTable;
-using ztucon::clYellowLabel;
-constexpr int kNoLimit = ztucon::kNoLimit;
+using namespace ztucon;
 
 // ---------------------------------------------------------------- diagram
 
-// Axis labels of both frames. The time axis carries the decades 0.1 s to
+// The time axis and the carbon axis. The time axis carries the decades 0.1 s to
 // 10^5 s under the grid lines (base "10" five pixels left of the line, its
 // exponent raised to the right).
 constexpr ColouredText kAxisLabels[] = {
-    {395, 5, "Temperatur/°C", lk::clBlack},
-    {367, 16, "1200", lk::clBlack},
-    {370, 84, "1000", lk::clBlack},
-    {370, 152, " 800", lk::clBlack},
-    {370, 220, " 600", clYellowLabel},
-    {370, 288, " 400", lk::clWhite},
-    {370, 356, " 200", lk::clWhite},
-    {45, 5, "Temperatur/°C", lk::clBlack},
-    {17, 16, "1200", lk::clBlack},
-    {20, 84, "1000", lk::clBlack},
-    {20, 152, " 800", lk::clBlack},
-    {20, 220, " 600", clYellowLabel},
-    {20, 288, " 400", lk::clWhite},
-    {20, 356, " 200", lk::clWhite},
     {395, 436, "10", lk::clWhite},
     {411, 430, "-1", lk::clWhite},
     {449, 436, "1", lk::clWhite},
@@ -67,7 +35,7 @@ constexpr ColouredText kAxisLabels[] = {
 };
 
 // Points and phase fields of the iron-carbon diagram.
-constexpr TextAt kEkdTexts[] = {
+constexpr lk::PlacedText kEkdTexts[] = {
     {53, 104, "G"},
     {165, 185, "S"},
     {338, 29, "E"},
@@ -103,18 +71,18 @@ constexpr DiagramPoint kLine6[] = {{2.2, 260}, {1.68, 230}};
 constexpr DiagramLine kZtuLines[] = {kLine1, kLine2, kLine3,
                                      kLine4,      kLine5,   kLine6};
 
-constexpr TextAt kRegionLabels[] = {
+constexpr lk::PlacedText kRegionLabels[] = {
     {518, 124, "Austenit"}, {484, 189, "Ferrit"},    {464, 246, "Perlit"},
     {484, 314, "Bainit"},   {406, 369, "Martensit"}, {428, 337, "Ms"},
 };
 
-constexpr TextAt kAlloyBoxTexts[] = {{198, 226, " Stahl mit 0.7% C "}, {196, 240, "  Gleichgewicht "}};
+constexpr lk::PlacedText kAlloyBoxTexts[] = {{198, 226, " Stahl mit 0.7% C "}, {196, 240, "  Gleichgewicht "}};
 
 // The alloy line at 0.70 % carbon and its upper and lower critical temperatures.
-constexpr Segment kAlloyLines[] = {{148, 178, 148, 430}, {148, 178, 360, 178}, {148, 184, 360, 184}};
-constexpr TextAt kAlloyLabels[] = {{230, 158, " A(3) = 745°C "}, {230, 189, " A(1) = 723°C "}};
+constexpr lk::Segment kAlloyLines[] = {{148, 178, 148, 430}, {148, 178, 360, 178}, {148, 184, 360, 184}};
+constexpr lk::PlacedText kAlloyLabels[] = {{230, 158, " A(3) = 745°C "}, {230, 189, " A(1) = 723°C "}};
 
-constexpr ztucon::Diagram kDiagram{
+constexpr Diagram kDiagram{
     400, 22, 390, kAxisLabels, kEkdTexts, kZtuLines, kRegionLabels, {184, 267, 324, 212}, kAlloyBoxTexts,
     kAlloyLines, kAlloyLabels,
 };
@@ -123,10 +91,10 @@ constexpr ztucon::Diagram kDiagram{
 
 // Near-equilibrium cooling: a little ferrite from A(3), then pearlite at A(1).
 constexpr Dot kDotsGleich[] = {{326, false, -10, -8, -4, -2}, {328, true, -6, -5, 0, 1}};
-constexpr TextAt kGleichBox[] = {
+constexpr lk::PlacedText kGleichBox[] = {
     {428, 67, " ~ "}, {442, 63, "Gleichgewicht "}, {436, 76, " sehr langsame "}, {442, 90, " Abkühlung "}};
-constexpr TextAt kGleichFractions[] = {{414, 124, " 87 % Perlit "}, {414, 138, " 13 % Ferrit "}};
-constexpr ztucon::Equilibrium kEquilibrium{
+constexpr lk::PlacedText kGleichFractions[] = {{414, 124, " 87 % Perlit "}, {414, 138, " 13 % Ferrit "}};
+constexpr Equilibrium kEquilibrium{
     0.000361, kDotsGleich, {{{148, 178, 728, 178}, {148, 184, 728, 184}}}, {414, 110, 546, 56}, kGleichBox,
     kGleichFractions,
 };
@@ -175,7 +143,7 @@ constexpr Phase kPhases600[] = {
 constexpr EndText kEnd600[] = {{-70, 0, " v = 600°C/s "}};
 constexpr Dot kDots600[] = {{69, false, -10, -10, -4, -4}};
 
-// The five rates in menu order (index 1..5 of the curve commands).
+// The five rates in menu order (the curve commands 1 to 5).
 constexpr Curve kRates[] = {
     {0.0152, kPhases004, 274 - 50, kEnd004, kDots004},
     {3.04, kPhases5, 274 - 50, kEnd5, kDots5},
@@ -183,11 +151,10 @@ constexpr Curve kRates[] = {
     {38, kPhases60, 274 - 30, kEnd60, kDots60},
     {228, kPhases600, 274 - 40, kEnd600, kDots600},
 };
-constexpr int kGleich = 0, kV004 = 1, kV5 = 2, kV40 = 3, kV60 = 4, kV600 = 5;
 
 // ---------------------------------------------------------------- texts
 
-const std::vector<std::string> kErlaeuterung = {
+constexpr const char* kErlaeuterung[] = {
     " Die Darstellung zeigt ein ZTU-Schaubild kontinuierlicher Ab-",
     " kühlung für einen unlegierten Stahl mit 0.7 % C. In das",
     " Schaubild sind Abkühlungskurven mit verschiedenen,",
@@ -216,7 +183,7 @@ const std::vector<std::string> kErlaeuterung = {
 };
 
 // Structure and hardness after the five rates, fastest first; "-" for none.
-const std::vector<std::string> kTabelle = {
+constexpr const char* kTabelle[] = {
     " Geschwindigkeit (°C/s)            600          60           40            5           0.04",
     " Ferritanteil (%)                            -              -             -              3            10",
     " Perlitanteil (%)                             -            80          100          97           90",
@@ -226,138 +193,25 @@ const std::vector<std::string> kTabelle = {
     "          ",
 };
 
-// ---------------------------------------------------------------- step state
+// ---------------------------------------------------------------- the steel
 
-int CurveX;
-float CurveY;
-
-ztucon::CurvePoint Point() { return {CurveX, CurveY}; }
+constexpr Steel kSteel{
+    .caption = "Kontinuierliches Zeit-Temperatur-Umwandlungs-Schaubild für einen unlegierten Stahl "
+               "mit C =  0.70 % (schematisch) ",
+    .maximised = false,
+    .repaintEnablesAll = true,
+    .diagram = kDiagram,
+    .equilibrium = kEquilibrium,
+    .rates = kRates,
+    .explanation = kErlaeuterung,
+    .explanationFontHeight = 13,
+    .table = kTabelle,
+    .tableTop = 435,
+    .tableBottomMargin = 180,
+};
 
 } // namespace
 
-TFormZTUCon07::Steps TFormZTUCon07::StepState() { return {CurveX, CurveY}; }
-
-TFormZTUCon07::TFormZTUCon07() : lk::Form("TFormZTUCon07")
-{
-    CurveX = 0;
-    CurveY = 0;
-
-    OnCreate = [this] { FormCreate(); };
-    OnPaint = [this] { FormPaint(); };
-    OnClose = [this] { FormClose(); };
-    PaintBoxHaupt.OnPaint = [this] { PaintBoxHauptPaint(); };
-    PaintBoxLog.OnPaint = [this] { PaintBoxLogPaint(); };
-    Text.OnClick = [this] { TextClick(); };
-    TabelleGefgebestandteilejanein1.OnClick = [this] { TabelleGefgebestandteilejanein1Click(); };
-    Ende1.OnClick = [this] { Close(); };
-    VGleich.OnClick = [this] { VGleichClick(); };
-    V004.OnClick = [this] { V004Click(); };
-    V5.OnClick = [this] { V5Click(); };
-    V40.OnClick = [this] { V40Click(); };
-    V60.OnClick = [this] { V60Click(); };
-    V600.OnClick = [this] { V600Click(); };
-    LschenNeu1.OnClick = [this] { LschenNeu1Click(); };
-    TimerGleich.OnTimer = [this] { TimerGleichTimer(); };
-    Timer004.OnTimer = [this] { Timer004Timer(); };
-    Timer5.OnTimer = [this] { Timer5Timer(); };
-    Timer40.OnTimer = [this] { Timer40Timer(); };
-    Timer60.OnTimer = [this] { Timer60Timer(); };
-    Timer600.OnTimer = [this] { Timer600Timer(); };
-}
-
-void TFormZTUCon07::FormCreate()
-{
-    SetUpLessonWindow(*this, "Kontinuierliches Zeit-Temperatur-Umwandlungs-Schaubild für einen unlegierten Stahl "
-                             "mit C =  0.70 % (schematisch) ");
-    SetFont({"Helvetica", 12, false, lk::clBlack});
-
-    PaintBoxHaupt.SetBounds(Width() - 770, 0, 750, 500);
-    const lk::Rect overlay = ztucon::OverlayBounds(PaintBoxHaupt, kDiagram);
-    PaintBoxLog.SetBounds(overlay.left, overlay.top, overlay.width(), overlay.height());
-
-    MemoErlaeuterung.SetBounds(0, 0, 385, 460);
-    MemoErlaeuterung.SetColor(clMemo);
-    MemoErlaeuterung.SetFont({"Helvetica", 13, false, lk::clBlack});
-    MemoErlaeuterung.SetReadOnly(true);
-    MemoErlaeuterung.SetWordWrap(false);
-    MemoErlaeuterung.SetScrollBars(lk::ssHorizontal);
-    MemoErlaeuterung.SetLines(kErlaeuterung);
-
-    MemoT.SetBounds(0, 435, 385, 97);
-    MemoT.SetBorder(false);
-    MemoT.SetColor(clTable);
-    MemoT.SetFont({"Helvetica", 11, false, lk::clWhite});
-    MemoT.SetReadOnly(true);
-    MemoT.SetWordWrap(false);
-    MemoT.SetScrollBars(lk::ssNone);
-    MemoT.SetLines(kTabelle);
-}
-
-// Layout; any repaint ends a trace (the curves drawn so far vanish with it)
-// and makes every curve available again.
-void TFormZTUCon07::FormPaint()
-{
-    SetAutoScroll(false);
-    PaintBoxHaupt.SetBounds(Width() - 770, 0, 750, 500);
-    MemoT.SetTop(Height() - 180);
-    Curves.EnableAll();
-}
-
-void TFormZTUCon07::FormClose() { Curves.EnableAll(); }
-
-void TFormZTUCon07::PaintBoxHauptPaint() { ztucon::PaintDiagram(PaintBoxHaupt, kDiagram); }
-
-// The overlay only places itself over the ZTU frame; it draws nothing, so a
-// repaint wipes every traced curve.
-void TFormZTUCon07::PaintBoxLogPaint()
-{
-    const lk::Rect r = ztucon::OverlayBounds(PaintBoxHaupt, kDiagram);
-    PaintBoxLog.SetBounds(r.left, r.top, r.width(), r.height());
-}
-
-void TFormZTUCon07::TextClick() { MemoErlaeuterung.SetVisible(!MemoErlaeuterung.Visible()); }
-
-void TFormZTUCon07::TabelleGefgebestandteilejanein1Click() { MemoT.SetVisible(!MemoT.Visible()); }
-
-// Starting a curve: its timer on, its command off (the others blocked while
-// it runs); a rate curve brings the result table up.
-void TFormZTUCon07::StartCurve(int i)
-{
-    Curves.Start(i);
-    if (i != kGleich)
-        MemoT.SetVisible(true);
-    ztucon::StartCurve(PaintBoxLog, Point());
-}
-
-void TFormZTUCon07::VGleichClick() { StartCurve(kGleich); }
-void TFormZTUCon07::V004Click() { StartCurve(kV004); }
-void TFormZTUCon07::V5Click() { StartCurve(kV5); }
-void TFormZTUCon07::V40Click() { StartCurve(kV40); }
-void TFormZTUCon07::V60Click() { StartCurve(kV60); }
-void TFormZTUCon07::V600Click() { StartCurve(kV600); }
-
-void TFormZTUCon07::LschenNeu1Click()
-{
-    Curves.EnableAll();
-    Repaint();
-}
-
-void TFormZTUCon07::TimerGleichTimer()
-{
-    if (ztucon::EquilibriumTick(PaintBoxHaupt, PaintBoxLog, kEquilibrium, Point()))
-        Curves.Finish(kGleich);
-}
-
-void TFormZTUCon07::RateTick(int i)
-{
-    if (ztucon::RateTick(PaintBoxLog, kRates[i - 1], Point()))
-        Curves.Finish(i);
-}
-
-void TFormZTUCon07::Timer004Timer() { RateTick(kV004); }
-void TFormZTUCon07::Timer5Timer() { RateTick(kV5); }
-void TFormZTUCon07::Timer40Timer() { RateTick(kV40); }
-void TFormZTUCon07::Timer60Timer() { RateTick(kV60); }
-void TFormZTUCon07::Timer600Timer() { RateTick(kV600); }
+TFormZTUCon07::TFormZTUCon07() : CoolingWindow("TFormZTUCon07", kSteel, kRate2, kRate3) {}
 
 } // namespace phases

@@ -3,20 +3,17 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace phases {
 
-class TFormZTUi045 : public lk::Form {
+class TFormZTUi045 : public lk::LessonWindow {
 public:
-    TFormZTUi045();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormZTUi045()
+        : LessonWindow("TFormZTUi045", Lesson("Isothermes Zeit-Temperatur-Umwandlungs-Schaubild für einen unlegierten "
+                                              "Stahl mit C =  0.45 % (schematisch) "))
+    {
+    }
 };
 
 } // namespace phases

@@ -3,20 +3,17 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace phases {
 
-class TFormZTUi07 : public lk::Form {
+class TFormZTUi07 : public lk::LessonWindow {
 public:
-    TFormZTUi07();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormZTUi07()
+        : LessonWindow("TFormZTUi07", Lesson("Isothermes Zeit-Temperatur-Umwandlungs-Schaubild für einen unlegierten "
+                                             "Stahl mit C =  0.70 % (schematisch) "))
+    {
+    }
 };
 
 } // namespace phases

@@ -3,20 +3,16 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace phases {
 
-class TFormZZAll : public lk::Form {
+class TFormZZAll : public lk::LessonWindow {
 public:
-    TFormZZAll();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormZZAll()
+        : LessonWindow("TFormZZAll", Lesson("Zeitabhängige Phasenänderungen / Grundlagen der Wärmebehandlung"))
+    {
+    }
 };
 
 } // namespace phases

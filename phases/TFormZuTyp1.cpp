@@ -12,7 +12,7 @@ namespace phases {
 
 namespace {
 
-constexpr lk::Color clFrame = lk::hex(0xFFFF7F);    // around the diagram, and the memo
+constexpr lk::Color clFrame = kPaleYellow;          // around the diagram, and the memo
 constexpr lk::Color clStrip = lk::hex(0xFF5E00);    // lever strip
 constexpr lk::Color clRightArm = lk::hex(0xFF8000); // brush before the lever figure's last texts
 

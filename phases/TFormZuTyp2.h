@@ -3,20 +3,17 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace phases {
 
-class TFormZuTyp2 : public lk::Form {
+class TFormZuTyp2 : public lk::LessonWindow {
 public:
-    TFormZuTyp2();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormZuTyp2()
+        : LessonWindow("TFormZuTyp2", Lesson("Zustandsschaubild mit vollkommener Löslichkeit im flüssigen und "
+                                             "vollkommener Unlöslichkeit im festen Zustand (schematisch)"))
+    {
+    }
 };
 
 } // namespace phases

@@ -3,20 +3,17 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace phases {
 
-class TFormZuTyp3 : public lk::Form {
+class TFormZuTyp3 : public lk::LessonWindow {
 public:
-    TFormZuTyp3();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormZuTyp3()
+        : LessonWindow("TFormZuTyp3", Lesson("Zustandsschaubild mit begrenzter Löslichkeit im festen Zustand / "
+                                             "eutektisches System (schematisch)"))
+    {
+    }
 };
 
 } // namespace phases

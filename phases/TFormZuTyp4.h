@@ -3,20 +3,17 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace phases {
 
-class TFormZuTyp4 : public lk::Form {
+class TFormZuTyp4 : public lk::LessonWindow {
 public:
-    TFormZuTyp4();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormZuTyp4()
+        : LessonWindow("TFormZuTyp4", Lesson("Zustandsschaubild mit begrenzter Löslichkeit im festen Zustand / "
+                                             "peritektisches System (schematisch)"))
+    {
+    }
 };
 
 } // namespace phases

@@ -3,20 +3,17 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace phases {
 
-class TFormZuTyp5 : public lk::Form {
+class TFormZuTyp5 : public lk::LessonWindow {
 public:
-    TFormZuTyp5();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormZuTyp5()
+        : LessonWindow("TFormZuTyp5", Lesson("Zustandsschaubild vollkommener Unlöslichkeit im festen Zustand mit "
+                                             "intermediären Phasen (schematisch)"))
+    {
+    }
 };
 
 } // namespace phases

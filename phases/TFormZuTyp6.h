@@ -3,20 +3,16 @@
 // So far the bare window: caption, frame, "&Ende", Esc and the status bar.
 #pragma once
 
-#include "lessonkit/lessonkit.h"
+#include "lessonwindow.h"
 
 namespace phases {
 
-class TFormZuTyp6 : public lk::Form {
+class TFormZuTyp6 : public lk::LessonWindow {
 public:
-    TFormZuTyp6();
-
-    lk::CloseMenuItem Ende1{this, "Ende1"};
-    lk::EscMenuItem ESC1{this, "ESC1"};
-    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
-
-private:
-    void FormCreate();
+    TFormZuTyp6()
+        : LessonWindow("TFormZuTyp6", Lesson("Zustandsschaubild mit Umwandlungen im festen Zustand (schematisch)"))
+    {
+    }
 };
 
 } // namespace phases

@@ -1,16 +1,17 @@
 #include "ztucon.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace phases::ztucon {
 
 namespace {
 
-constexpr lk::Color clNearBlack = lk::hex(0x010000);
+constexpr lk::Color clNearBlack = lk::hex(0x010000); // the diagram's lines
 constexpr lk::Color clFrameGold = lk::hex(0xFFD700);
-constexpr lk::Color clCurveBlue = lk::hex(0x0000FF);
-constexpr lk::Color clEquilibrium = lk::hex(0x800080);
+constexpr lk::Color clCurve = lk::clBlue;          // the rate curves, and the result table
+constexpr lk::Color clEquilibrium = lk::clPurple;  // the equilibrium curve, and the boxes naming the steel
 
 // The steel corner of the metastable iron-carbon diagram, (% C, °C): the same
 // in both windows, whose frames differ only in width.
@@ -22,6 +23,15 @@ constexpr DiagramLine kEkdLines[] = {kAcm, kGS, kSE, kGPQ};
 // Horizontal lines that run from a point to the frame's right edge: the
 // eutectoid line (723 °C) and the eutectic line (1147 °C).
 constexpr DiagramPoint kToRightEdge[] = {{0.04, 722}, {2.06, 1146}};
+
+// The temperature axis left of either frame: the title above the frame and
+// the values every 200 °C from 1200 °C down, x relative to the frame's left
+// edge. The two lowest values are white on the dark red.
+constexpr ColouredText kTemperatureAxis[] = {
+    {-5, 5, "Temperatur/°C", lk::clBlack}, {-33, 16, "1200", lk::clBlack}, {-30, 84, "1000", lk::clBlack},
+    {-30, 152, " 800", lk::clBlack},       {-30, 220, " 600", lk::clYellow}, {-30, 288, " 400", lk::clWhite},
+    {-30, 356, " 200", lk::clWhite},
+};
 
 // The eutectoid point's vertical, down to room temperature.
 constexpr double kEutectoidCarbon = 0.8;
@@ -37,27 +47,23 @@ void DrawDiagramLine(lk::Canvas& c, DiagramLine line, const Frames& f, ToX toX)
     c.Polyline(pts);
 }
 
-void DrawSegments(lk::Canvas& c, std::span<const Segment> segs)
-{
-    for (const Segment& s : segs) {
-        c.MoveTo(s.x1, s.y1);
-        c.LineTo(s.x2, s.y2);
-    }
-}
-
 void DrawDots(lk::Canvas& c, std::span<const Dot> dots, CurvePoint p)
 {
     for (const Dot& d : dots) {
         if (d.column != p.x)
             continue;
-        c.Pen.Color = clCurveBlue;
-        c.Pen.Width = 1;
-        c.Brush.Color = d.white ? lk::clWhite : lk::clBlack;
+        c.Pen = {clCurve, 1};
+        c.Brush = {d.white ? lk::clWhite : lk::clBlack};
         c.Ellipse(p.x + d.dx1, lk::Round(p.y + d.dy1), p.x + d.dx2, lk::Round(p.y + d.dy2));
     }
 }
 
 double Linear(const Phase& ph, int x) { return ph.slope * (x - ph.x0) + ph.y0; }
+
+std::vector<std::string> MemoLines(std::span<const char* const> lines)
+{
+    return std::vector<std::string>(lines.begin(), lines.end());
+}
 
 } // namespace
 
@@ -95,23 +101,18 @@ void PaintDiagram(lk::PaintBox& box, const Diagram& d)
 
     // Background: row by row from yellow at the top through orange to red at
     // row 255, then darker red to the bottom.
-    c.Brush.Style = lk::bsSolid;
-    c.Pen.Style = lk::psSolid;
-    c.Pen.Width = 2;
     for (int y = 0; y <= 255; ++y) {
-        c.Pen.Color = lk::rgb(255, 255 - y, 0);
-        c.MoveTo(4, y);
-        c.LineTo(W, y);
+        c.Pen = {lk::rgb(255, 255 - y, 0), 2};
+        lk::Line(c, 4, y, W, y);
     }
     for (int y = 255; y <= H; ++y) {
-        c.Pen.Color = lk::rgb(510 - y, 0, 0);
-        c.MoveTo(4, y);
-        c.LineTo(W, y);
+        c.Pen = {lk::rgb(510 - y, 0, 0), 2};
+        lk::Line(c, 4, y, W, y);
     }
 
     // The two gold frames: ZTU diagram right, iron-carbon diagram left.
-    c.Pen.Color = clNearBlack;
-    c.Brush.Color = clFrameGold;
+    c.Pen = {clNearBlack, 2};
+    c.Brush = {clFrameGold};
     c.Rectangle(f.ZX0, f.Y0, f.ZX1, f.Y1);
     c.Rectangle(f.EX0, f.Y0, f.EX1, f.Y1);
 
@@ -120,28 +121,28 @@ void PaintDiagram(lk::PaintBox& box, const Diagram& d)
     c.Brush.Style = lk::bsClear;
     c.Pen.Width = 1;
     c.Pen.Style = lk::psDot;
-    for (int k = 1; k <= 5; ++k) {
-        const int y = lk::Round(f.Y1 - k * f.DY);
-        c.MoveTo(f.ZX0, y);
-        c.LineTo(f.ZX1, y);
-    }
-    for (int k = 0; k <= 5; ++k) {
-        const int x = lk::Round(f.ZX0 + k * f.ZDX);
-        c.MoveTo(x, f.Y0);
-        c.LineTo(x, f.Y1);
-    }
-    for (int k = 1; k <= 5; ++k) {
-        const int y = lk::Round(f.Y1 - k * f.DY);
-        c.MoveTo(f.EX0, y);
-        c.LineTo(f.EX1, y);
-    }
-    for (int k = 1; k <= 10; ++k) {
-        const int x = lk::Round(f.EX0 + k * f.EDX);
-        c.MoveTo(x, f.Y0);
-        c.LineTo(x, f.Y1);
-    }
+    // The rows of one frame, then its columns from `first` to `last`.
+    auto grid = [&c, &f](int x0, int x1, float dx, int first, int last) {
+        for (int k = 1; k <= 5; ++k) {
+            const int y = lk::Round(f.Y1 - k * f.DY);
+            lk::Line(c, x0, y, x1, y);
+        }
+        for (int k = first; k <= last; ++k) {
+            const int x = lk::Round(x0 + k * dx);
+            lk::Line(c, x, f.Y0, x, f.Y1);
+        }
+    };
+    grid(f.ZX0, f.ZX1, f.ZDX, 0, 5);
+    grid(f.EX0, f.EX1, f.EDX, 1, 10);
 
-    // Axis labels.
+    // Axis labels: temperature left of the ZTU frame and of the iron-carbon
+    // frame, then time and carbon.
+    for (const int left : {f.ZX0, f.EX0}) {
+        for (const ColouredText& t : kTemperatureAxis) {
+            c.Font.Color = t.colour;
+            c.TextOut(left + t.x, t.y, t.text);
+        }
+    }
     for (const ColouredText& t : d.axisLabels) {
         c.Font.Color = t.colour;
         c.TextOut(t.x, t.y, t.text);
@@ -150,37 +151,33 @@ void PaintDiagram(lk::PaintBox& box, const Diagram& d)
     // Iron-carbon diagram: the eutectoid vertical thin, the phase boundaries thick.
     c.Pen.Color = clNearBlack;
     c.Pen.Style = lk::psSolid;
-    c.MoveTo(f.CarbonX(kEutectoidCarbon), f.TemperatureY(kEutectoidT));
-    c.LineTo(f.CarbonX(kEutectoidCarbon), f.TemperatureY(0));
+    lk::Line(c, f.CarbonX(kEutectoidCarbon), f.TemperatureY(kEutectoidT), f.CarbonX(kEutectoidCarbon),
+             f.TemperatureY(0));
     c.Pen.Width = 2;
-    for (const DiagramPoint& p : kToRightEdge) {
-        c.MoveTo(f.CarbonX(p.a), f.TemperatureY(p.t));
-        c.LineTo(f.EX1, f.TemperatureY(p.t));
-    }
+    for (const DiagramPoint& p : kToRightEdge)
+        lk::Line(c, f.CarbonX(p.a), f.TemperatureY(p.t), f.EX1, f.TemperatureY(p.t));
     for (DiagramLine line : kEkdLines)
         DrawDiagramLine(c, line, f, [](const Frames& fr, double a) { return fr.CarbonX(a); });
     c.Font.Color = clNearBlack;
-    DrawTexts(c, d.ekdTexts);
+    lk::Texts(c, d.ekdTexts);
 
     // ZTU diagram: transformation start and end lines, martensite start line.
     for (DiagramLine line : d.ztuLines)
         DrawDiagramLine(c, line, f, [](const Frames& fr, double u) { return fr.DecadeX(u); });
-    DrawTexts(c, d.regionLabels);
+    lk::Texts(c, d.regionLabels);
 
     // The box naming the steel, on the iron-carbon diagram.
-    c.Pen.Color = lk::clBlack;
-    c.Pen.Width = 1;
-    c.Brush.Color = clEquilibrium;
-    c.Brush.Style = lk::bsSolid;
+    c.Pen = {lk::clBlack, 1};
+    c.Brush = {clEquilibrium};
     c.Rectangle(d.alloyBox.x1, d.alloyBox.y1, d.alloyBox.x2, d.alloyBox.y2);
     c.Font.Color = lk::clWhite;
-    DrawTexts(c, d.alloyBoxTexts);
+    lk::Texts(c, d.alloyBoxTexts);
 
     // The alloy's carbon content and its critical temperatures, dashed.
     c.Pen.Style = lk::psDash;
-    DrawSegments(c, d.alloyLines);
+    lk::Lines(c, d.alloyLines);
     c.Font.Color = lk::clBlack;
-    DrawTexts(c, d.alloyLabels);
+    lk::Texts(c, d.alloyLabels);
 }
 
 lk::Rect OverlayBounds(const lk::PaintBox& haupt, const Diagram& d)
@@ -249,9 +246,8 @@ bool RateTick(lk::PaintBox& overlay, const Curve& curve, CurvePoint p)
 {
     lk::Canvas& c = overlay.Canvas;
     p.y = CoolingLaw(curve.c, p.x);
-    c.Pen.Width = 3;
-    c.Pen.Color = clCurveBlue;
-    c.Brush.Color = clCurveBlue;
+    c.Pen = {clCurve, 3};
+    c.Brush = {clCurve};
     c.Font.Color = lk::clBlack;
 
     // Each phase sees CurveX as the phases before it left it, so at a phase
@@ -298,19 +294,17 @@ bool EquilibriumTick(lk::PaintBox& haupt, lk::PaintBox& overlay, const Equilibri
         // the box saying what the purple curve stands for.
         m.Pen.Color = lk::clBlack;
         m.Pen.Style = lk::psDash;
-        DrawSegments(m, eq.criticalLines);
+        lk::Lines(m, eq.criticalLines);
         m.Pen.Color = clEquilibrium;
-        m.Brush.Color = clEquilibrium;
-        m.Brush.Style = lk::bsSolid;
+        m.Brush = {clEquilibrium};
         m.Font.Color = lk::clWhite;
         m.Rectangle(eq.box.x1, eq.box.y1, eq.box.x2, eq.box.y2);
-        DrawTexts(m, eq.boxTexts);
+        lk::Texts(m, eq.boxTexts);
     }
 
     lk::Canvas& c = overlay.Canvas;
     p.y = CoolingLaw(eq.c, p.x);
-    c.Pen.Width = 3;
-    c.Pen.Color = clEquilibrium;
+    c.Pen = {clEquilibrium, 3};
     if (p.x < overlay.Width()) {
         c.LineTo(p.x, lk::Round(p.y));
         p.x += 2;
@@ -321,10 +315,136 @@ bool EquilibriumTick(lk::PaintBox& haupt, lk::PaintBox& overlay, const Equilibri
     if (p.x >= overlay.Width() - 20 || p.y > overlay.Height()) {
         // The fractions of the lever rule at room temperature.
         m.Font.Color = lk::clBlack;
-        DrawTexts(m, eq.fractions);
+        lk::Texts(m, eq.fractions);
         return true;
     }
     return false;
+}
+
+// ---------------------------------------------------------------- the window
+
+CoolingWindow::CoolingWindow(const char* className, const Steel& steel, const CommandNames& rate2,
+                             const CommandNames& rate3)
+    : lk::Form(className),
+      VRate2(this, rate2.item, rate2.caption),
+      VRate3(this, rate3.item, rate3.caption),
+      TimerRate2(this, rate2.timer, 50),
+      TimerRate3(this, rate3.timer, 50),
+      steel_(steel)
+{
+    OnCreate = [this] { FormCreate(); };
+    OnPaint = [this] { FormPaint(); };
+    OnClose = [this] { FormClose(); };
+    PaintBoxHaupt.OnPaint = [this] { PaintDiagram(PaintBoxHaupt, steel_.diagram); };
+    PaintBoxLog.OnPaint = [this] { PaintBoxLogPaint(); };
+    Text.OnClick = [this] { MemoErlaeuterung.SetVisible(!MemoErlaeuterung.Visible()); };
+    TabelleGefgebestandteilejanein1.OnClick = [this] { MemoT.SetVisible(!MemoT.Visible()); };
+    Ende1.OnClick = [this] { Close(); };
+    LschenNeu1.OnClick = [this] { LschenNeu1Click(); };
+
+    lk::MenuItem* const items[] = {&VGleich, &V004, &VRate2, &VRate3, &V60, &V600};
+    lk::Timer* const timers[] = {&TimerGleich, &Timer004, &TimerRate2, &TimerRate3, &Timer60, &Timer600};
+    for (int i = 0; i < 6; ++i)
+        items[i]->OnClick = [this, i] { StartCurve(i); };
+    TimerGleich.OnTimer = [this] { EquilibriumStep(); };
+    for (int i = 1; i < 6; ++i)
+        timers[i]->OnTimer = [this, i] { RateStep(i); };
+}
+
+void CoolingWindow::FormCreate()
+{
+    // The lesson frame: caption, colour, size, border.
+    const lk::Frame frame = Lesson(steel_.caption);
+    SetCaption(frame.Caption);
+    SetColor(frame.Colour);
+    SizeCentred(frame.Width, frame.Height);
+    SetBorder(frame.Border); // fixes the size just set
+    SetFont({"Helvetica", 12, false, lk::clBlack});
+    if (steel_.maximised) {
+        // The window lays itself out by its width and height, so from the
+        // first paint on they are the screen's.
+        SetWindowState(lk::wsMaximized);
+        SetBounds(0, 0, lk::Screen::Width(), lk::Screen::Height());
+    }
+
+    PaintBoxHaupt.SetBounds(Width() - 770, 0, 750, 500);
+    const lk::Rect overlay = OverlayBounds(PaintBoxHaupt, steel_.diagram);
+    PaintBoxLog.SetBounds(overlay.left, overlay.top, overlay.width(), overlay.height());
+
+    MemoErlaeuterung.SetBounds(0, 0, 385, 460);
+    MemoErlaeuterung.SetColor(kPaleYellow);
+    MemoErlaeuterung.SetFont({"Helvetica", steel_.explanationFontHeight, false, lk::clBlack});
+    MemoErlaeuterung.SetReadOnly(true);
+    MemoErlaeuterung.SetWordWrap(false);
+    MemoErlaeuterung.SetScrollBars(lk::ssHorizontal);
+    MemoErlaeuterung.SetLines(MemoLines(steel_.explanation));
+
+    MemoT.SetBounds(0, steel_.tableTop, 385, 97);
+    MemoT.SetBorder(false);
+    MemoT.SetColor(clCurve);
+    MemoT.SetFont({"Helvetica", 11, false, lk::clWhite});
+    MemoT.SetReadOnly(true);
+    MemoT.SetWordWrap(false);
+    MemoT.SetScrollBars(lk::ssNone);
+    MemoT.SetLines(MemoLines(steel_.table));
+}
+
+// Layout follows the window; any repaint ends a trace, since the curves drawn
+// so far vanish with it.
+void CoolingWindow::FormPaint()
+{
+    SetAutoScroll(false);
+    PaintBoxHaupt.SetBounds(Width() - 770, 0, 750, 500);
+    MemoT.SetTop(Height() - steel_.tableBottomMargin);
+    if (steel_.repaintEnablesAll)
+        Curves.EnableAll();
+    else
+        Curves.StopAll();
+}
+
+void CoolingWindow::FormClose()
+{
+    Curves.EnableAll();
+    Cleared();
+}
+
+// The overlay only places itself over the ZTU frame; it draws nothing, so a
+// repaint wipes every traced curve.
+void CoolingWindow::PaintBoxLogPaint()
+{
+    const lk::Rect r = OverlayBounds(PaintBoxHaupt, steel_.diagram);
+    PaintBoxLog.SetBounds(r.left, r.top, r.width(), r.height());
+}
+
+void CoolingWindow::LschenNeu1Click()
+{
+    Curves.EnableAll();
+    Cleared();
+    Repaint();
+}
+
+// Starting a curve: its timer on, its command off (the others blocked while
+// it runs); a rate curve brings the result table up.
+void CoolingWindow::StartCurve(int i)
+{
+    Curves.Start(i);
+    if (i != kGleich)
+        MemoT.SetVisible(true);
+    ztucon::StartCurve(PaintBoxLog, Point());
+}
+
+void CoolingWindow::EquilibriumStep()
+{
+    if (EquilibriumTick(PaintBoxHaupt, PaintBoxLog, steel_.equilibrium, Point()))
+        Curves.Finish(kGleich);
+}
+
+void CoolingWindow::RateStep(int i)
+{
+    if (!RateTick(PaintBoxLog, steel_.rates[static_cast<size_t>(i - 1)], Point()))
+        return;
+    Curves.Finish(i);
+    RateEnded(i);
 }
 
 } // namespace phases::ztucon

@@ -4,9 +4,9 @@
 //
 // Both windows (0.45 % and 0.70 % carbon) are one design with different data.
 // This unit holds the design: the diagram drawing, the cooling law, the curve
-// ticks and the bookkeeping of the six curve commands. Each window's unit
-// holds its own data tables, its components and its step state (the one
-// curve point that all its curves share).
+// ticks, the bookkeeping of the six curve commands and the window itself with
+// its components, handlers and step state (CoolingWindow). Each window's unit
+// holds its steel's data and what only that window shows.
 #pragma once
 
 #include "lessonwindow.h"
@@ -35,14 +35,7 @@ float CoolingLaw(double c, int x);
 
 // ---------------------------------------------------------------- the diagram
 
-// Colours both windows use: the 600 °C axis labels, the result table and the
-// explanation memo.
-constexpr lk::Color clYellowLabel = lk::hex(0xFFFF00);
-constexpr lk::Color clTable = lk::hex(0x0000FF);
-constexpr lk::Color clMemo = lk::hex(0xFFFF7F);
-
-// A text with its top-left corner in PaintBoxHaupt's pixels.
-using Text = TextAt;
+// A text with its top-left corner in PaintBoxHaupt's pixels, in its own colour.
 struct ColouredText {
     int x;
     int y;
@@ -56,11 +49,8 @@ struct DiagramPoint {
     double t;
 };
 using DiagramLine = std::span<const DiagramPoint>;
-// A line from (x1, y1) to (x2, y2), or a box by two opposite corners.
-struct Segment {
-    int x1, y1, x2, y2;
-};
-using Corners = Segment;
+// A box by two opposite corners.
+using Corners = lk::Segment;
 
 // Where a window places its frames and texts. The frames follow the paint box:
 // ZTU frame from ztuLeft to W - ztuRightMargin, iron-carbon frame from 50 to
@@ -69,14 +59,14 @@ struct Diagram {
     int ztuLeft;
     int ztuRightMargin;
     int ekdRightMargin;
-    std::span<const ColouredText> axisLabels; // temperature, time and carbon axes of both frames
-    std::span<const Text> ekdTexts;           // phase fields and points of the iron-carbon diagram
-    std::span<const DiagramLine> ztuLines;    // transformation lines, (u, °C)
-    std::span<const Text> regionLabels;       // phase regions of the ZTU diagram
-    Corners alloyBox;                         // purple box naming the steel
-    std::span<const Text> alloyBoxTexts;      // white, on the box
-    std::span<const Segment> alloyLines;      // the alloy line and its A(3) and A(1) lines, dashed
-    std::span<const Text> alloyLabels;        // " A(3) = ...", " A(1) = ..."
+    std::span<const ColouredText> axisLabels;      // time and carbon axes (PaintDiagram adds both temperature axes)
+    std::span<const lk::PlacedText> ekdTexts;      // phase fields and points of the iron-carbon diagram
+    std::span<const DiagramLine> ztuLines;         // transformation lines, (u, °C)
+    std::span<const lk::PlacedText> regionLabels;  // phase regions of the ZTU diagram
+    Corners alloyBox;                              // purple box naming the steel
+    std::span<const lk::PlacedText> alloyBoxTexts; // white, on the box
+    std::span<const lk::Segment> alloyLines;       // the alloy line and its A(3) and A(1) lines, dashed
+    std::span<const lk::PlacedText> alloyLabels;   // " A(3) = ...", " A(1) = ..."
 };
 
 // Frames and units of one paint: the units are integer quotients kept as
@@ -150,14 +140,14 @@ struct Curve {
 struct Equilibrium {
     double c;
     std::span<const Dot> dots;
-    std::array<Segment, 2> criticalLines; // A(3) and A(1) extended across the ZTU frame
+    std::array<lk::Segment, 2> criticalLines; // A(3) and A(1) extended across the ZTU frame
     Corners box;
-    std::span<const Text> boxTexts; // white, on the box
-    std::span<const Text> fractions; // black, below the box, at the curve's end
+    std::span<const lk::PlacedText> boxTexts;  // white, on the box
+    std::span<const lk::PlacedText> fractions; // black, below the box, at the curve's end
 };
 
-// The curve point that every curve of one window shares (the window unit's
-// module-level step state).
+// The curve point that every curve of one window shares (the window's step
+// state).
 struct CurvePoint {
     int& x;
     float& y;
@@ -200,5 +190,101 @@ bool RateTick(lk::PaintBox& overlay, const Curve& curve, CurvePoint p);
 // the curve runs on the overlay. Returns true when it has ended (the phase
 // fractions are then written).
 bool EquilibriumTick(lk::PaintBox& haupt, lk::PaintBox& overlay, const Equilibrium& eq, CurvePoint p);
+
+// ---------------------------------------------------------------- the window
+
+// The menu item and the timer of a curve command (the second and third rates'
+// names differ between the windows).
+struct CommandNames {
+    const char* item;
+    const char* caption;
+    const char* timer;
+};
+
+// What makes one window of the family: the steel's diagram and curves, the
+// texts beside them and how the window lays itself out.
+struct Steel {
+    const char* caption;
+    // The window opens maximised and lays itself out by the screen's size.
+    bool maximised;
+    // A repaint makes every curve command available again; otherwise it only
+    // frees the blocked ones, and a curve once traced stays off until
+    // "Löschen/Neu".
+    bool repaintEnablesAll;
+    Diagram diagram;
+    Equilibrium equilibrium;
+    std::span<const Curve, 5> rates; // slowest first: the commands 1 to 5
+    std::span<const char* const> explanation;
+    int explanationFontHeight;
+    std::span<const char* const> table; // structure and hardness after the five rates
+    int tableTop;                       // the table's top when the window is created ...
+    int tableBottomMargin;              // ... and, from every paint on, its distance from the window's bottom
+};
+
+// A window of the family: the explanation and the result table on the left,
+// the diagram on the right, and the six curve commands in the menu bar. It
+// has the lesson frame but is no lk::LessonWindow: its "&Ende" sits in the
+// "&Datei" menu instead of on the menu bar.
+class CoolingWindow : public lk::Form {
+public:
+    CoolingWindow(const char* className, const Steel& steel, const CommandNames& rate2, const CommandNames& rate3);
+
+    lk::MenuItem Datei1{this, "Datei1", "&Datei"};
+    lk::MenuItem Text{&Datei1, "Text", "Text ja/nein"};
+    lk::MenuItem TabelleGefgebestandteilejanein1{&Datei1, "TabelleGefgebestandteilejanein1",
+                                                 "Tabelle Gefügebestandteile ja/nein"};
+    lk::MenuItem Ende1{&Datei1, "Ende1", "&Ende"};
+    lk::EscMenuItem ESC1{this, "ESC1"};
+    lk::MenuItem VGleich{this, "VGleich", "&Gleichgewicht"};
+    lk::MenuItem V004{this, "V004", "V=0.0&4 °C/s"};
+    lk::MenuItem VRate2; // named by the window
+    lk::MenuItem VRate3;
+    lk::MenuItem V60{this, "V60", "V=60°C/s"};
+    lk::MenuItem V600{this, "V600", "V=600°C/s"};
+    lk::MenuItem LschenNeu1{this, "LschenNeu1", "Löschen/Neu"};
+
+    lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
+    lk::PaintBox PaintBoxLog{this, "PaintBoxLog"}; // the overlay the curves are traced on
+    lk::Memo MemoErlaeuterung{this, "MemoErlaeuterung"};
+    lk::Memo MemoT{this, "MemoT"};
+    lk::StatusBar StatusBarHilfe{this, "StatusBarHilfe"};
+    lk::Timer TimerGleich{this, "TimerGleich", 50};
+    lk::Timer Timer004{this, "Timer004", 50};
+    lk::Timer TimerRate2; // named by the window
+    lk::Timer TimerRate3;
+    lk::Timer Timer60{this, "Timer60", 50};
+    lk::Timer Timer600{this, "Timer600", 50};
+
+    // The curve point that all six curves share (overlay pixels).
+    struct Steps {
+        int CurveX = 0;
+        float CurveY = 0;
+    };
+    Steps Step;
+
+protected:
+    // The curve commands by number.
+    static constexpr int kGleich = 0, kV004 = 1, kV60 = 4, kV600 = 5;
+
+    virtual void FormCreate();
+    virtual void FormPaint();
+    // "Löschen/Neu" or closing has made every curve command available again.
+    virtual void Cleared() {}
+    // Rate curve i (1 to 5) has ended.
+    virtual void RateEnded(int) {}
+
+private:
+    void FormClose();
+    void PaintBoxLogPaint();
+    void LschenNeu1Click();
+    void StartCurve(int i);
+    void EquilibriumStep();
+    void RateStep(int i);
+    CurvePoint Point() { return {Step.CurveX, Step.CurveY}; }
+
+    const Steel& steel_;
+    CurveCommands Curves{{&VGleich, &V004, &VRate2, &VRate3, &V60, &V600},
+                         {&TimerGleich, &Timer004, &TimerRate2, &TimerRate3, &Timer60, &Timer600}};
+};
 
 } // namespace phases::ztucon

@@ -41,9 +41,12 @@ Picture grab(Harness& h) { return h.grabBox("PaintBoxHaupt"); }
 Picture grab(Harness& h, lk::Rect area) { return h.grabBox("PaintBoxHaupt", area); }
 lk::Rect slot(int x, int y) { return {x, y, x + 100, y + 100}; }
 
+// The window's step state.
+const TFormEKD06::Steps& stepState(Harness& h) { return h.form<TFormEKD06>().Step; }
+
 void expectReset(const TFormEKD06& f)
 {
-    const auto s = TFormEKD06::StepState();
+    const auto& s = f.Step;
     EXPECT_EQ(s.PositionY, 20);
     EXPECT_EQ(s.BildIndex, 0);
     EXPECT_EQ(s.BildIndexB, 0);
@@ -53,9 +56,9 @@ void expectReset(const TFormEKD06& f)
 // Ticks until the cooling line has reached y (two pixels a tick).
 void runTo(Harness& h, int y)
 {
-    while (TFormEKD06::StepState().PositionY < y && h.timer("TimerHaupt").Enabled())
+    while (stepState(h).PositionY < y && h.timer("TimerHaupt").Enabled())
         h.tick("TimerHaupt");
-    ASSERT_EQ(TFormEKD06::StepState().PositionY, y);
+    ASSERT_EQ(stepState(h).PositionY, y);
 }
 
 // ---------------------------------------------------------------- window
@@ -159,7 +162,7 @@ TEST(Ekd06Run, CountersAndPicturesAtTheEventRows)
         for (const auto& area : slots)
             before.push_back(grab(h, area));
         h.tick("TimerHaupt");
-        const auto s = TFormEKD06::StepState();
+        const auto s = stepState(h);
         EXPECT_EQ(s.PositionY, r.y);
         EXPECT_EQ(s.BildIndex, r.bild);
         EXPECT_EQ(s.BildIndexB, r.bildB);
@@ -173,12 +176,12 @@ TEST(Ekd06Run, CountersAndPicturesAtTheEventRows)
     // the bottom; the next step ends the run.
     const Picture before = grab(h, slot(260, 380));
     h.tick("TimerHaupt");
-    EXPECT_EQ(TFormEKD06::StepState().PositionY, 448);
-    EXPECT_EQ(TFormEKD06::StepState().BildIndexB, 8);
+    EXPECT_EQ(stepState(h).PositionY, 448);
+    EXPECT_EQ(stepState(h).BildIndexB, 8);
     EXPECT_GT(differences(before, grab(h, slot(260, 380))), 5000);
     EXPECT_EQ(px(h, 110, 440), kBlack);
     h.tick("TimerHaupt");
-    EXPECT_EQ(TFormEKD06::StepState().PositionY, 450);
+    EXPECT_EQ(stepState(h).PositionY, 450);
     EXPECT_FALSE(h.timer("TimerHaupt").Enabled());
 }
 
@@ -205,7 +208,7 @@ TEST(Ekd06Run, TieLinesVanishExactlyAndTheRunEndsAfter189Steps)
     int steps = 0;
     for (const Tie& t : moving) {
         SCOPED_TRACE("tie at " + std::to_string(t.y));
-        while (TFormEKD06::StepState().PositionY < t.y)
+        while (stepState(h).PositionY < t.y)
             steps += h.tick("TimerHaupt");
         EXPECT_EQ(px(h, t.x(), t.y), notXor(kTieLine, still.at(t.x(), t.y)));
         steps += h.tick("TimerHaupt");
@@ -213,7 +216,7 @@ TEST(Ekd06Run, TieLinesVanishExactlyAndTheRunEndsAfter189Steps)
     }
     steps += h.tickUntilStopped("TimerHaupt", 1000);
     EXPECT_EQ(steps, 189);
-    const auto s = TFormEKD06::StepState();
+    const auto s = stepState(h);
     EXPECT_EQ(s.PositionY, 450);
     EXPECT_EQ(s.BildIndex, 19);
     EXPECT_EQ(s.BildIndexB, 8);
@@ -260,7 +263,7 @@ TEST(Ekd06Controls, SpeedStartAndClear)
     const Picture running = grab(h);
     ASSERT_TRUE(h.choose("&Start"));
     EXPECT_EQ(timer.Interval(), 500);
-    EXPECT_EQ(TFormEKD06::StepState().PositionY, 100);
+    EXPECT_EQ(stepState(h).PositionY, 100);
     EXPECT_EQ(differences(running, grab(h)), 0);
 
     // "&Löschen/Neu" stops and wipes the run and centres the scroll bar, but
@@ -296,14 +299,14 @@ TEST(Ekd06Controls, RepaintEndsTheRunAndAFinishedRunNeedsAReset)
     ASSERT_TRUE(h.choose("&Start"));
     EXPECT_TRUE(h.timer("TimerHaupt").Enabled());
     EXPECT_EQ(h.tickUntilStopped("TimerHaupt", 1000), 1);
-    EXPECT_EQ(TFormEKD06::StepState().PositionY, 450);
+    EXPECT_EQ(stepState(h).PositionY, 450);
     EXPECT_EQ(differences(finished, grab(h)), 0);
 
     // After "&Löschen/Neu" the next start runs it all again from picture 0.
     ASSERT_TRUE(h.choose("&Löschen/Neu"));
     ASSERT_TRUE(h.choose("&Start"));
     h.tick("TimerHaupt", 25);
-    EXPECT_EQ(TFormEKD06::StepState().BildIndex, 2);
+    EXPECT_EQ(stepState(h).BildIndex, 2);
     EXPECT_EQ(h.tickUntilStopped("TimerHaupt", 1000), 189 - 25);
 }
 
@@ -325,7 +328,7 @@ TEST(Ekd06Controls, TextToggleKeepsTheRun)
         ASSERT_TRUE(h.choose("&Text ja/nein"));
         EXPECT_EQ(f.MemoErlaeuterung.Visible(), visible);
         EXPECT_TRUE(h.timer("TimerHaupt").Enabled());
-        EXPECT_EQ(TFormEKD06::StepState().PositionY, 80);
+        EXPECT_EQ(stepState(h).PositionY, 80);
         // The run's drawing stays as it was; hiding the text uncovers the
         // diagram beneath it, showing it covers the diagram again.
         EXPECT_EQ(differences(running, grab(h)), 0);
@@ -338,7 +341,7 @@ TEST(Ekd06Controls, TextToggleKeepsTheRun)
         }
     }
     h.tick("TimerHaupt");
-    EXPECT_EQ(TFormEKD06::StepState().PositionY, 82);
+    EXPECT_EQ(stepState(h).PositionY, 82);
 }
 
 TEST(Ekd06Controls, ClosingDuringARunResetsForTheNextOpening)

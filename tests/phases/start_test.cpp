@@ -235,14 +235,15 @@ TEST(PhasesTextPages, BlueWordsCoverNoBlackCharacter)
     ASSERT_TRUE(h.choose({"Zustandsschaubilder", "Allgemeines zu Zustandsschaubildern"}));
     lk::Canvas& c = h.box("PaintBoxText").Canvas;
     c.Font = phases::kPageFont;
-    for (const auto& lines : {phases::TFormAllZudia::BlackLines(), phases::TFormAllZudia::BlueLines(),
-                              phases::TFormEntZu::BlackLines(), phases::TFormEntZu::BlueLines()})
+    const lk::TextPage& allZudia = h.form<phases::TFormAllZudia>().Page();
+    const lk::TextPage& entZu = h.form<phases::TFormEntZu>().Page();
+    for (const auto& lines : {allZudia.Black, allZudia.Blue, entZu.Black, entZu.Blue})
         for (const auto& l : lines)
             EXPECT_LE(l.x + c.TextWidth(l.text), 770 - 4) << l.text;
 
     // TFormAllZudia: the blue opening is the start of the black first line.
-    const std::string first = phases::TFormAllZudia::BlackLines()[0].text;
-    const std::string opening = phases::TFormAllZudia::BlueLines()[0].text;
+    const std::string first = allZudia.Black[0].text;
+    const std::string opening = allZudia.Blue[0].text;
     EXPECT_EQ(first.rfind(opening, 0), 0u);
     const int openingEnd = 4 + c.TextWidth(opening);
     for (int y = 20; y < 20 + 17; ++y)
@@ -257,7 +258,7 @@ TEST(PhasesTextPages, BlueWordsCoverNoBlackCharacter)
 
     // TFormEntZu: "thermische Analyse " lies in the blanks after "Die".
     ASSERT_TRUE(h.choose({"Zustandsschaubilder", "Entstehung von Zustandsschaubildern"}));
-    const std::string line = phases::TFormEntZu::BlackLines()[0].text;
+    const std::string line = entZu.Black[0].text;
     ASSERT_EQ(line.substr(0, 3 + 36 + 1), "Die" + std::string(36, ' ') + "i");
     lk::Canvas& e = h.box("PaintBoxText").Canvas;
     e.Font = phases::kPageFont;

@@ -40,14 +40,13 @@ Opened open(lk::test::Harness& h, bool is045)
     return {is045, is045 ? kItems045 : kItems07};
 }
 
-int curveX(bool is045)
+const phases::ztucon::CoolingWindow::Steps& steps(bool is045)
 {
-    return is045 ? phases::TFormZTUCon045::StepState().CurveX : phases::TFormZTUCon07::StepState().CurveX;
+    lk::Application& app = *lk::Application::Current();
+    return is045 ? app.Get<phases::TFormZTUCon045>().Step : app.Get<phases::TFormZTUCon07>().Step;
 }
-float curveY(bool is045)
-{
-    return is045 ? phases::TFormZTUCon045::StepState().CurveY : phases::TFormZTUCon07::StepState().CurveY;
-}
+int curveX(bool is045) { return steps(is045).CurveX; }
+float curveY(bool is045) { return steps(is045).CurveY; }
 
 std::vector<bool> itemsEnabled(lk::test::Harness& h, const std::vector<std::string>& items)
 {
