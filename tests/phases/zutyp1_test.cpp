@@ -37,23 +37,7 @@ std::uint32_t px(Harness& h, int x, int y) { return h.boxPixel("PaintBoxHaupt", 
 std::uint32_t notXor(std::uint32_t pen, std::uint32_t bg) { return ~(pen ^ bg) & 0xFFFFFFu; }
 
 // The 500 x 500 diagram as shown.
-std::vector<std::uint32_t> grab(Harness& h)
-{
-    std::vector<std::uint32_t> p;
-    p.reserve(500 * 500);
-    for (int y = 0; y < 500; ++y)
-        for (int x = 0; x < 500; ++x)
-            p.push_back(px(h, x, y));
-    return p;
-}
-// Differing pixels in the rows above `rows`.
-int differences(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int rows = 500)
-{
-    int n = 0;
-    for (size_t i = 0; i < static_cast<size_t>(rows) * 500; ++i)
-        n += a[i] != b[i];
-    return n;
-}
+lk::test::Pixels grab(Harness& h) { return h.grabBox("PaintBoxHaupt", {0, 0, 500, 500}); }
 
 const TFormZuTyp1::Steps& steps() { return lk::Application::Current()->Get<TFormZuTyp1>().Step; }
 int positionY() { return steps().PositionY; }
@@ -244,7 +228,7 @@ TEST(ZuTyp1, SelfErasingLinesLeaveOnlyPointsOneAndTwo)
     Harness h(phases::CreateWindows, 800, 600);
     open(h);
     const auto still = grab(h);
-    auto bg = [&](int x, int y) { return still[static_cast<size_t>(y * 500 + x)]; };
+    auto bg = [&](int x, int y) { return still.at(x, y); };
 
     ASSERT_TRUE(h.choose("&Start/Stopp"));
     runTo(h, 140);
@@ -273,7 +257,7 @@ TEST(ZuTyp1, SelfErasingLinesLeaveOnlyPointsOneAndTwo)
 
 TEST(ZuTyp1, PauseAndResumeContinueWhereTheRunStopped)
 {
-    std::vector<std::uint32_t> straight;
+    lk::test::Pixels straight;
     {
         Harness h(phases::CreateWindows, 800, 600);
         open(h);
@@ -395,7 +379,7 @@ TEST(ZuTyp1, ClickOnTheStripDrawsTheLeverUntilTheNextRepaint)
     // A repaint removes it. (The strip's frame keeps the lever's pen width from
     // now on, so compare the diagram above the strip.)
     h.repaint();
-    EXPECT_EQ(differences(grab(h), still, 443), 0);
+    EXPECT_EQ(differences(grab(h), still, {0, 0, 500, 443}), 0);
 
     // Also during a run; the run goes on.
     ASSERT_TRUE(h.choose("&Start/Stopp"));
