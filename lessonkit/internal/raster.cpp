@@ -302,6 +302,12 @@ Mask makeMask(const Bitmap& bm, const Rect& clip, const Rect& bounds, bool dense
     return Mask(bounds.intersected(clip).intersected({0, 0, bm.width, bm.height}), dense);
 }
 
+// The mask of a figure in the box r: its outline may reach a pen width beyond r.
+Mask boxMask(const Bitmap& bm, const Rect& clip, const Rect& r, const Pen& pen)
+{
+    return makeMask(bm, clip, grown(r, std::max(1, pen.Width)), pen.Mode == pmNotXor);
+}
+
 // Puts a figure's mask into the pixels: the brush where the mask says brush
 // (only every eighth diagonal with the hatch brush), the pen where it says pen.
 Rect apply(const Bitmap& bm, const Mask& m, const Pen& pen, const Brush& brush)
@@ -387,7 +393,7 @@ Rect rectangle(const Bitmap& bm, const Rect& clip, const Rect& rect, const Pen& 
 {
     const Rect r = normalised(rect.left, rect.top, rect.right, rect.bottom);
     const int w = std::max(1, pen.Width);
-    Mask m = makeMask(bm, clip, grown(r, w), pen.Mode == pmNotXor);
+    Mask m = boxMask(bm, clip, r, pen);
     if (m.empty())
         return {};
     if (brush.Style != bsClear)
@@ -417,7 +423,7 @@ Rect ellipse(const Bitmap& bm, const Rect& clip, const Rect& rect, const Pen& pe
 {
     const Rect r = normalised(rect.left, rect.top, rect.right, rect.bottom);
     const int w = std::max(1, pen.Width);
-    Mask m = makeMask(bm, clip, grown(r, w), pen.Mode == pmNotXor);
+    Mask m = boxMask(bm, clip, r, pen);
     if (m.empty())
         return {};
     if (brush.Style != bsClear)
@@ -432,7 +438,7 @@ Rect roundRect(const Bitmap& bm, const Rect& clip, const Rect& rect, int cornerW
 {
     const Rect r = normalised(rect.left, rect.top, rect.right, rect.bottom);
     const int w = std::max(1, pen.Width);
-    Mask m = makeMask(bm, clip, grown(r, w), pen.Mode == pmNotXor);
+    Mask m = boxMask(bm, clip, r, pen);
     if (m.empty())
         return {};
     const double rw = cornerWidth / 2.0, rh = cornerHeight / 2.0;
