@@ -2,7 +2,10 @@
 // the error box for text that is not a number.
 #pragma once
 
+#include "convert.h"
+#include "dispatch.h"
 #include "form.h"
+#include "screen.h"
 
 #include <functional>
 #include <memory>
@@ -11,42 +14,6 @@
 #include <vector>
 
 namespace lk {
-
-// The screen size as read by creation handlers.
-struct Screen {
-    static int Width();
-    static int Height();
-};
-
-// The process-wide toolkit: one per process, created before any window.
-class Platform {
-public:
-    Platform(int& argc, char** argv);
-    ~Platform();
-    Platform(const Platform&) = delete;
-    Platform& operator=(const Platform&) = delete;
-    static bool Exists();
-    // Tests pretend a screen of this size (0, 0 = the real screen).
-    static void SetScreenOverride(int w, int h);
-};
-
-// A typed text that is not a number; reported in the standard error box.
-class ConvertError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Text to integer: decimal, optional sign, surrounding blanks ignored, 32-bit
-// range. Otherwise throws ConvertError "'<text>' ist kein gültiger Integerwert".
-int StrToInt(const std::string& text);
-// Text to floating point: decimal point or comma, optional sign and exponent,
-// surrounding blanks ignored; "nan", "inf", hexadecimal and empty texts are not
-// numbers. Otherwise throws ConvertError "'<text>' ist kein gültiger Gleitkommawert".
-double StrToFloat(const std::string& text);
-
-// Runs an event handler. A ConvertError (or any other exception) never leaves
-// it: it is shown in the error box and the rest of the handler is abandoned.
-void Dispatch(const std::function<void()>& handler);
 
 class Application {
 public:

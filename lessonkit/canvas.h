@@ -94,8 +94,6 @@ public:
     Color Pixel(int x, int y) const;
 
 private:
-    struct Shape;
-    void apply(const Shape& shape);
     friend class Form;
     friend class PaintBox;
     CanvasHost* host_ = nullptr; // set by the owning window or paint box

@@ -1,6 +1,7 @@
 #include "components.h"
 
 #include "application.h"
+#include "internal/controls.h"
 #include "internal/widgets.h"
 
 #include <QFrame>
@@ -32,36 +33,37 @@ void setBackground(QWidget* w, Color c)
 
 // ---------------------------------------------------------------- base
 
-WidgetControl::WidgetControl(Form* owner, const char* name, QWidget* widget) : Control(owner, name), widget_(widget)
+WidgetControl::WidgetControl(Form* owner, const char* name, std::unique_ptr<Impl> impl)
+    : Control(owner, name), impl_(std::move(impl))
 {
     font_ = owner->WindowFont();
-    widget_->setParent(clientOf(owner));
-    widget_->show();
-    widget_->setFont(toQFont(font_));
+    widgetOf(*this)->setParent(clientOf(owner));
+    widgetOf(*this)->show();
+    widgetOf(*this)->setFont(toQFont(font_));
 }
 
-WidgetControl::~WidgetControl() { delete widget_; }
+WidgetControl::~WidgetControl() { delete impl_->widget; }
 
 void WidgetControl::SetBounds(int left, int top, int width, int height)
 {
     Control::SetBounds(left, top, width, height);
-    widget_->setGeometry(left, top, std::max(0, width), std::max(0, height));
+    widgetOf(*this)->setGeometry(left, top, std::max(0, width), std::max(0, height));
 }
 
 void WidgetControl::SetVisible(bool on)
 {
     Control::SetVisible(on);
-    widget_->setVisible(on);
+    widgetOf(*this)->setVisible(on);
 }
 
-bool WidgetControl::Enabled() const { return widget_->isEnabled(); }
-void WidgetControl::SetEnabled(bool on) { widget_->setEnabled(on); }
+bool WidgetControl::Enabled() const { return widgetOf(*this)->isEnabled(); }
+void WidgetControl::SetEnabled(bool on) { widgetOf(*this)->setEnabled(on); }
 
 void WidgetControl::SetParent(Panel& panel)
 {
-    widget_->setParent(panel.widget());
-    widget_->setGeometry(Left(), Top(), Width(), Height());
-    widget_->setVisible(visible_);
+    widgetOf(*this)->setParent(widgetOf(panel));
+    widgetOf(*this)->setGeometry(Left(), Top(), Width(), Height());
+    widgetOf(*this)->setVisible(visible_);
 }
 
 void WidgetControl::SetFont(const lk::Font& f)
@@ -77,20 +79,20 @@ void WidgetControl::SetColor(Color c)
     applyLook();
 }
 
-void WidgetControl::SetTabStop(bool on) { widget_->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
+void WidgetControl::SetTabStop(bool on) { widgetOf(*this)->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
 
-void WidgetControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+void WidgetControl::SetFocus() { widgetOf(*this)->setFocus(Qt::OtherFocusReason); }
 
 void WidgetControl::applyLook()
 {
-    widget_->setFont(toQFont(font_));
-    QPalette pal = widget_->palette();
+    widgetOf(*this)->setFont(toQFont(font_));
+    QPalette pal = widgetOf(*this)->palette();
     pal.setColor(QPalette::WindowText, toQColor(font_.Color));
     pal.setColor(QPalette::Text, toQColor(font_.Color));
     pal.setColor(QPalette::ButtonText, toQColor(font_.Color));
-    widget_->setPalette(pal);
+    widgetOf(*this)->setPalette(pal);
     if (ownColor_)
-        setBackground(widget_, color_);
+        setBackground(widgetOf(*this), color_);
 }
 
 // ---------------------------------------------------------------- panel
@@ -112,7 +114,7 @@ public:
 };
 } // namespace
 
-Panel::Panel(Form* owner, const char* name) : WidgetControl(owner, name, new PanelWidget)
+Panel::Panel(Form* owner, const char* name) : WidgetControl(owner, name, holding(new PanelWidget))
 {
     SetBevel(bvRaised);
     SetColor(owner->WindowColor());
@@ -121,13 +123,13 @@ Panel::Panel(Form* owner, const char* name) : WidgetControl(owner, name, new Pan
 void Panel::SetCaption(const std::string& c)
 {
     caption_ = c;
-    static_cast<PanelWidget*>(widget_)->caption = qs(c);
-    widget_->update();
+    widgetOf<PanelWidget>(*this)->caption = qs(c);
+    widgetOf(*this)->update();
 }
 
 void Panel::SetBevel(Bevel b)
 {
-    auto* f = static_cast<QFrame*>(widget_);
+    auto* f = widgetOf<QFrame>(*this);
     switch (b) {
     case bvNone: f->setFrameStyle(QFrame::NoFrame); break;
     case bvRaised: f->setFrameStyle(QFrame::Panel | QFrame::Raised); f->setLineWidth(1); break;
@@ -137,9 +139,9 @@ void Panel::SetBevel(Bevel b)
 
 // ---------------------------------------------------------------- label
 
-Label::Label(Form* owner, const char* name, const std::string& caption) : WidgetControl(owner, name, new QLabel)
+Label::Label(Form* owner, const char* name, const std::string& caption) : WidgetControl(owner, name, holding(new QLabel))
 {
-    auto* l = static_cast<QLabel*>(widget_);
+    auto* l = widgetOf<QLabel>(*this);
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setContentsMargins(0, 0, 0, 0);
@@ -151,7 +153,7 @@ Label::Label(Form* owner, const char* name, const std::string& caption) : Widget
 void Label::SetCaption(const std::string& c)
 {
     caption_ = c;
-    auto* l = static_cast<QLabel*>(widget_);
+    auto* l = widgetOf<QLabel>(*this);
     l->setText(qs(c));
     // Labels size themselves to their text, as on the original.
     l->adjustSize();
@@ -161,16 +163,16 @@ void Label::SetCaption(const std::string& c)
 void Label::applyLook()
 {
     WidgetControl::applyLook();
-    auto* l = static_cast<QLabel*>(widget_);
+    auto* l = widgetOf<QLabel>(*this);
     l->adjustSize();
     Control::SetBounds(Left(), Top(), l->width(), l->height());
 }
 
 // ---------------------------------------------------------------- memo
 
-Memo::Memo(Form* owner, const char* name) : WidgetControl(owner, name, new QPlainTextEdit)
+Memo::Memo(Form* owner, const char* name) : WidgetControl(owner, name, holding(new QPlainTextEdit))
 {
-    auto* e = static_cast<QPlainTextEdit*>(widget_);
+    auto* e = widgetOf<QPlainTextEdit>(*this);
     e->setReadOnly(true);
     e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     e->setUndoRedoEnabled(false);
@@ -179,7 +181,7 @@ Memo::Memo(Form* owner, const char* name) : WidgetControl(owner, name, new QPlai
 
 void Memo::refresh()
 {
-    auto* e = static_cast<QPlainTextEdit*>(widget_);
+    auto* e = widgetOf<QPlainTextEdit>(*this);
     QStringList l;
     l.reserve(static_cast<qsizetype>(lines_.size()));
     for (const auto& s : lines_)
@@ -190,59 +192,59 @@ void Memo::refresh()
 void Memo::Clear()
 {
     lines_.clear();
-    static_cast<QPlainTextEdit*>(widget_)->clear();
+    widgetOf<QPlainTextEdit>(*this)->clear();
 }
 
 void Memo::Add(const std::string& line)
 {
     lines_.push_back(line);
-    static_cast<QPlainTextEdit*>(widget_)->appendPlainText(qs(line));
+    widgetOf<QPlainTextEdit>(*this)->appendPlainText(qs(line));
 }
 
 void Memo::SetLines(const std::vector<std::string>& lines)
 {
     lines_ = lines;
     refresh();
-    static_cast<QPlainTextEdit*>(widget_)->verticalScrollBar()->setValue(0);
+    widgetOf<QPlainTextEdit>(*this)->verticalScrollBar()->setValue(0);
 }
 
-void Memo::SetReadOnly(bool on) { static_cast<QPlainTextEdit*>(widget_)->setReadOnly(on); }
+void Memo::SetReadOnly(bool on) { widgetOf<QPlainTextEdit>(*this)->setReadOnly(on); }
 
 void Memo::SetWordWrap(bool on)
 {
     wordWrap_ = on;
-    static_cast<QPlainTextEdit*>(widget_)->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    widgetOf<QPlainTextEdit>(*this)->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
 void Memo::SetScrollBars(ScrollBars s)
 {
-    auto* e = static_cast<QPlainTextEdit*>(widget_);
+    auto* e = widgetOf<QPlainTextEdit>(*this);
     const bool h = s == ssHorizontal || s == ssBoth, v = s == ssVertical || s == ssBoth;
     e->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     e->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
-void Memo::SetBorder(bool on) { static_cast<QPlainTextEdit*>(widget_)->setFrameStyle(on ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame); }
+void Memo::SetBorder(bool on) { widgetOf<QPlainTextEdit>(*this)->setFrameStyle(on ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame); }
 
 int Memo::TopLine() const
 {
-    auto* e = static_cast<QPlainTextEdit*>(widget_);
+    auto* e = widgetOf<QPlainTextEdit>(*this);
     return e->cursorForPosition(QPoint(0, 0)).block().blockNumber();
 }
 
 // ---------------------------------------------------------------- edit
 
-Edit::Edit(Form* owner, const char* name) : WidgetControl(owner, name, new QLineEdit) {}
+Edit::Edit(Form* owner, const char* name) : WidgetControl(owner, name, holding(new QLineEdit)) {}
 
-std::string Edit::Text() const { return ss(static_cast<QLineEdit*>(widget_)->text()); }
-void Edit::SetText(const std::string& t) { static_cast<QLineEdit*>(widget_)->setText(qs(t)); }
-void Edit::SetReadOnly(bool on) { static_cast<QLineEdit*>(widget_)->setReadOnly(on); }
+std::string Edit::Text() const { return ss(widgetOf<QLineEdit>(*this)->text()); }
+void Edit::SetText(const std::string& t) { widgetOf<QLineEdit>(*this)->setText(qs(t)); }
+void Edit::SetReadOnly(bool on) { widgetOf<QLineEdit>(*this)->setReadOnly(on); }
 
 // ---------------------------------------------------------------- button
 
-Button::Button(Form* owner, const char* name, const std::string& caption) : WidgetControl(owner, name, new QPushButton)
+Button::Button(Form* owner, const char* name, const std::string& caption) : WidgetControl(owner, name, holding(new QPushButton))
 {
-    auto* b = static_cast<QPushButton*>(widget_);
+    auto* b = widgetOf<QPushButton>(*this);
     b->setText(qs(caption));
     b->setAutoDefault(false);
     Button* self = this;
@@ -259,9 +261,9 @@ void Button::Click()
 
 // ---------------------------------------------------------------- list box
 
-ListBox::ListBox(Form* owner, const char* name) : WidgetControl(owner, name, new QListWidget)
+ListBox::ListBox(Form* owner, const char* name) : WidgetControl(owner, name, holding(new QListWidget))
 {
-    auto* l = static_cast<QListWidget*>(widget_);
+    auto* l = widgetOf<QListWidget>(*this);
     ListBox* self = this;
     QObject::connect(l, &QListWidget::itemClicked, l, [self](QListWidgetItem*) {
         if (self->OnClick) {
@@ -273,18 +275,18 @@ ListBox::ListBox(Form* owner, const char* name) : WidgetControl(owner, name, new
 
 void ListBox::Add(const std::string& item)
 {
-    auto* l = static_cast<QListWidget*>(widget_);
+    auto* l = widgetOf<QListWidget>(*this);
     l->addItem(qs(item));
     if (sorted_)
         l->sortItems();
 }
 
-void ListBox::Clear() { static_cast<QListWidget*>(widget_)->clear(); }
-int ListBox::Count() const { return static_cast<QListWidget*>(widget_)->count(); }
+void ListBox::Clear() { widgetOf<QListWidget>(*this)->clear(); }
+int ListBox::Count() const { return widgetOf<QListWidget>(*this)->count(); }
 
 std::string ListBox::Item(int i) const
 {
-    auto* it = static_cast<QListWidget*>(widget_)->item(i);
+    auto* it = widgetOf<QListWidget>(*this)->item(i);
     return it ? ss(it->text()) : std::string();
 }
 
@@ -292,31 +294,31 @@ void ListBox::SetSorted(bool on)
 {
     sorted_ = on;
     if (on)
-        static_cast<QListWidget*>(widget_)->sortItems();
+        widgetOf<QListWidget>(*this)->sortItems();
 }
 
 void ListBox::SetMultiSelect(bool on)
 {
-    static_cast<QListWidget*>(widget_)->setSelectionMode(on ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+    widgetOf<QListWidget>(*this)->setSelectionMode(on ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
 }
 
-int ListBox::ItemIndex() const { return static_cast<QListWidget*>(widget_)->currentRow(); }
+int ListBox::ItemIndex() const { return widgetOf<QListWidget>(*this)->currentRow(); }
 
 bool ListBox::Selected(int i) const
 {
-    auto* it = static_cast<QListWidget*>(widget_)->item(i);
+    auto* it = widgetOf<QListWidget>(*this)->item(i);
     return it && it->isSelected();
 }
 
 void ListBox::SetSelected(int i, bool on)
 {
-    if (auto* it = static_cast<QListWidget*>(widget_)->item(i))
+    if (auto* it = widgetOf<QListWidget>(*this)->item(i))
         it->setSelected(on);
 }
 
 void ListBox::ClickItem(int i)
 {
-    auto* l = static_cast<QListWidget*>(widget_);
+    auto* l = widgetOf<QListWidget>(*this);
     auto* it = l->item(i);
     if (!it)
         return;
@@ -327,9 +329,9 @@ void ListBox::ClickItem(int i)
 
 // ---------------------------------------------------------------- scroll bar
 
-ScrollBar::ScrollBar(Form* owner, const char* name) : WidgetControl(owner, name, new QScrollBar(Qt::Horizontal))
+ScrollBar::ScrollBar(Form* owner, const char* name) : WidgetControl(owner, name, holding(new QScrollBar(Qt::Horizontal)))
 {
-    auto* s = static_cast<QScrollBar*>(widget_);
+    auto* s = widgetOf<QScrollBar>(*this);
     ScrollBar* self = this;
     // actionTriggered fires for user steps only; the new position is read after
     // the slider applied it.
@@ -344,25 +346,25 @@ ScrollBar::ScrollBar(Form* owner, const char* name) : WidgetControl(owner, name,
 
 void ScrollBar::SetRange(int min, int max)
 {
-    QSignalBlocker b(widget_);
-    static_cast<QScrollBar*>(widget_)->setRange(min, max);
+    QSignalBlocker b(widgetOf(*this));
+    widgetOf<QScrollBar>(*this)->setRange(min, max);
 }
-int ScrollBar::Min() const { return static_cast<QScrollBar*>(widget_)->minimum(); }
-int ScrollBar::Max() const { return static_cast<QScrollBar*>(widget_)->maximum(); }
-int ScrollBar::Position() const { return static_cast<QScrollBar*>(widget_)->value(); }
+int ScrollBar::Min() const { return widgetOf<QScrollBar>(*this)->minimum(); }
+int ScrollBar::Max() const { return widgetOf<QScrollBar>(*this)->maximum(); }
+int ScrollBar::Position() const { return widgetOf<QScrollBar>(*this)->value(); }
 
 void ScrollBar::SetPosition(int p)
 {
-    QSignalBlocker b(widget_);
-    static_cast<QScrollBar*>(widget_)->setValue(p);
+    QSignalBlocker b(widgetOf(*this));
+    widgetOf<QScrollBar>(*this)->setValue(p);
 }
 
-void ScrollBar::SetSmallChange(int v) { static_cast<QScrollBar*>(widget_)->setSingleStep(v); }
-void ScrollBar::SetLargeChange(int v) { static_cast<QScrollBar*>(widget_)->setPageStep(v); }
+void ScrollBar::SetSmallChange(int v) { widgetOf<QScrollBar>(*this)->setSingleStep(v); }
+void ScrollBar::SetLargeChange(int v) { widgetOf<QScrollBar>(*this)->setPageStep(v); }
 
 void ScrollBar::UserScroll(int position)
 {
-    auto* s = static_cast<QScrollBar*>(widget_);
+    auto* s = widgetOf<QScrollBar>(*this);
     s->setSliderPosition(position); // with tracking on, this triggers the slider-move action
 }
 
@@ -391,22 +393,22 @@ public:
 };
 } // namespace
 
-Shape::Shape(Form* owner, const char* name, ShapeType type) : WidgetControl(owner, name, new ShapeWidget(this)), type_(type) {}
+Shape::Shape(Form* owner, const char* name, ShapeType type) : WidgetControl(owner, name, holding(new ShapeWidget(this))), type_(type) {}
 
 void Shape::SetShape(ShapeType t)
 {
     type_ = t;
-    widget_->update();
+    widgetOf(*this)->update();
 }
 void Shape::SetBrushColor(Color c)
 {
     brush_ = c;
-    widget_->update();
+    widgetOf(*this)->update();
 }
 void Shape::SetPenColor(Color c)
 {
     pen_ = c;
-    widget_->update();
+    widgetOf(*this)->update();
 }
 
 // ---------------------------------------------------------------- image
@@ -441,7 +443,7 @@ public:
 };
 } // namespace
 
-Image::Image(Form* owner, const char* name) : WidgetControl(owner, name, new ImageWidget(this)) {}
+Image::Image(Form* owner, const char* name) : WidgetControl(owner, name, holding(new ImageWidget(this))) {}
 
 void Image::SetPicture(const lk::Picture& p)
 {
@@ -450,13 +452,13 @@ void Image::SetPicture(const lk::Picture& p)
     // decode them on the other core while the remaining windows are created.
     if (auto* app = Application::Current(); app && p.impl() && (!app->MainForm() || app->MainForm() == Owner()))
         p.impl()->prefetch();
-    widget_->update();
+    widgetOf(*this)->update();
 }
 
 void Image::SetCenter(bool on)
 {
     center_ = on;
-    widget_->update();
+    widgetOf(*this)->update();
 }
 
 } // namespace lk

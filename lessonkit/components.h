@@ -7,10 +7,9 @@
 #include "picture.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
-
-class QWidget;
 
 namespace lk {
 
@@ -18,7 +17,9 @@ class Panel;
 
 class WidgetControl : public Control {
 public:
-    WidgetControl(Form* owner, const char* name, QWidget* widget);
+    // The toolkit's widget behind the control (lessonkit/internal/controls.h).
+    struct Impl;
+    WidgetControl(Form* owner, const char* name, std::unique_ptr<Impl> impl);
     ~WidgetControl() override;
     void SetBounds(int left, int top, int width, int height) override;
     void SetVisible(bool on) override;
@@ -31,11 +32,11 @@ public:
     void SetColor(Color c);
     void SetTabStop(bool on);
     void SetFocus();
-    QWidget* widget() const { return widget_; }
+    Impl* impl() const { return impl_.get(); }
 
 protected:
     virtual void applyLook();
-    QWidget* widget_;
+    std::unique_ptr<Impl> impl_;
     lk::Font font_;
     bool ownColor_ = false;
     Color color_ = clWhite;

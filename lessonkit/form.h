@@ -9,6 +9,11 @@
 #pragma once
 
 #include "canvas.h"
+#include "component.h"
+#include "menu.h"
+#include "paintbox.h"
+#include "statusbar.h"
+#include "timer.h"
 #include "types.h"
 
 #include <functional>
@@ -18,181 +23,8 @@
 
 namespace lk {
 
-class Form;
-class MenuItem;
-
-enum Cursor { crDefault, crHandPoint };
 enum FormBorder { fbSizeable, fbToolWindow };
 enum FormState { wsNormal, wsMaximized };
-enum ShortCut { scNone, scEscape };
-
-// Anything a window holds by name.
-class Component {
-public:
-    Component(Form* owner, std::string name);
-    virtual ~Component();
-    Component(const Component&) = delete;
-    Component& operator=(const Component&) = delete;
-    const std::string& Name() const { return name_; }
-    Form* Owner() const { return owner_; }
-
-private:
-    Form* owner_;
-    std::string name_;
-};
-
-// An item of a window's main menu: a command on the menu bar, a submenu on the
-// menu bar, or an entry of a submenu. The caption's "&" marks the Alt letter.
-class MenuItem : public Component {
-public:
-    MenuItem(Form* owner, const char* name, const std::string& caption);
-    MenuItem(MenuItem* parent, const char* name, const std::string& caption);
-    ~MenuItem() override;
-
-    std::function<void()> OnClick;
-
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(const std::string& caption);
-    bool Enabled() const { return enabled_; }
-    void SetEnabled(bool on);
-    bool Visible() const { return visible_; }
-    void SetVisible(bool on);
-    ShortCut Key() const { return shortcut_; }
-    void SetShortCut(ShortCut key) { shortcut_ = key; }
-    MenuItem* Parent() const { return parent_; }
-    const std::vector<MenuItem*>& Items() const { return items_; }
-
-    // Runs the item's handler as a user's choice does (errors reported, never thrown).
-    void Click();
-
-    struct Impl;
-    Impl* impl() const { return impl_.get(); }
-
-private:
-    MenuItem* parent_ = nullptr;
-    std::string caption_;
-    bool enabled_ = true;
-    bool visible_ = true;
-    ShortCut shortcut_ = scNone;
-    std::vector<MenuItem*> items_;
-    std::unique_ptr<Impl> impl_;
-};
-
-// The hidden "ESC" item every window carries: it gives the window the Esc key
-// and closes the window unless the window sets a handler of its own.
-class EscMenuItem : public MenuItem {
-public:
-    EscMenuItem(Form* owner, const char* name);
-};
-
-// A menu-bar command that closes its window ("&Ende"), unless the window sets
-// a handler of its own.
-class CloseMenuItem : public MenuItem {
-public:
-    CloseMenuItem(Form* owner, const char* name, const std::string& caption = "&Ende");
-};
-
-// Something with a place in the client area of its window.
-class Control : public Component {
-public:
-    using Component::Component;
-    int Left() const { return bounds_.left; }
-    int Top() const { return bounds_.top; }
-    int Width() const { return bounds_.width(); }
-    int Height() const { return bounds_.height(); }
-    Rect BoundsRect() const { return bounds_; }
-    virtual void SetBounds(int left, int top, int width, int height);
-    void SetLeft(int v) { SetBounds(v, Top(), Width(), Height()); }
-    void SetTop(int v) { SetBounds(Left(), v, Width(), Height()); }
-    void SetWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
-    void SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
-    bool Visible() const { return visible_; }
-    virtual void SetVisible(bool on) { visible_ = on; }
-
-protected:
-    Rect bounds_{0, 0, 0, 0};
-    bool visible_ = true;
-};
-
-// A transparent drawing area: it has no background of its own, so wherever
-// its handlers draw nothing the window beneath shows through. Boxes created
-// later lie above earlier ones; overlapping boxes share the window's pixels.
-class PaintBox : public Control {
-public:
-    PaintBox(Form* owner, const char* name);
-    ~PaintBox() override;
-
-    lk::Canvas Canvas;
-    std::function<void()> OnPaint;
-    std::function<void()> OnClick;
-    std::function<void(int x, int y)> OnMouseMove;
-    lk::Cursor Cursor = crDefault;
-
-    // The font and colour stored with the box. Before each paint the canvas takes
-    // the box's font and, as brush colour, the box's colour (the window's unless set).
-    void SetFont(const lk::Font& f);
-    lk::Font StoredFont() const;
-    void SetColor(Color c);
-    Color BoxColor() const;
-    // Fills the client area above the status bar, following the window's size.
-    void SetAlignClient(bool on);
-    bool AlignClient() const { return alignClient_; }
-
-    void SetBounds(int left, int top, int width, int height) override;
-    void SetVisible(bool on) override;
-
-    // Runs the pre-paint reset and the paint handler (part of a window repaint).
-    void PaintNow();
-
-private:
-    class Host;
-    std::unique_ptr<Host> host_;
-    bool ownFont_ = false;
-    lk::Font font_;
-    bool ownColor_ = false;
-    Color color_ = clWhite;
-    bool alignClient_ = false;
-};
-
-// A timer of a window. Ticks arrive on the GUI thread while it is enabled, also
-// during nested loops; an interval of 1 ms means as often as the loop allows.
-// Changing the interval of a running timer starts a new period.
-class Timer : public Component {
-public:
-    Timer(Form* owner, const char* name, int interval = 1000);
-    ~Timer() override;
-    std::function<void()> OnTimer;
-    bool Enabled() const { return enabled_; }
-    void SetEnabled(bool on);
-    int Interval() const { return interval_; }
-    void SetInterval(int ms);
-    // Delivers one tick now, if enabled (used by tests that drive time by hand).
-    void Fire();
-
-    struct Impl;
-
-private:
-    void update();
-    bool enabled_ = false;
-    int interval_;
-    std::unique_ptr<Impl> impl_;
-};
-
-class StatusBar : public Component {
-public:
-    StatusBar(Form* owner, const char* name, const std::string& text = "ESC = Abbruch");
-    ~StatusBar() override;
-    const std::string& SimpleText() const { return text_; }
-    void SetSimpleText(const std::string& text);
-    void SetFont(const lk::Font& f);
-    int Height() const;
-    struct Impl;
-    Impl* impl() const { return impl_.get(); }
-
-private:
-    std::string text_;
-    std::unique_ptr<Impl> impl_;
-};
 
 class WidgetControl;
 

@@ -7,6 +7,7 @@
 #include "qt_bridge.h"
 
 #include <QEventLoop>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
@@ -55,6 +56,11 @@ private:
     int surfaceW_ = 1;
     int surfaceH_ = 1;
     bool live_ = false;
+};
+
+// The label that shows a status bar's text.
+struct StatusBar::Impl {
+    QLabel* label = nullptr;
 };
 
 struct Form::Impl {

@@ -3,6 +3,7 @@
 #include "harness/harness.h"
 
 #include "lessonkit/infoform.h"
+#include "lessonkit/internal/controls.h"
 #include "lessonkit/internal/widgets.h"
 
 #include <QImage>
@@ -80,7 +81,7 @@ TEST(InfoFormTest, LayoutLabelsAndCredits)
                {&info.Label4, info.Layout().author},           {&info.Label5, info.Layout().placeAndDate}};
     const QImage img = grab(info);
     QWidget* window = info.impl()->window;
-    const QPoint panel = info.PanelInfo.widget()->mapTo(window, QPoint(0, 0));
+    const QPoint panel = lk::widgetOf(info.PanelInfo)->mapTo(window, QPoint(0, 0));
     for (const auto& e : all) {
         SCOPED_TRACE(e.text);
         EXPECT_FALSE(e.text.empty());
@@ -88,7 +89,7 @@ TEST(InfoFormTest, LayoutLabelsAndCredits)
         EXPECT_EQ(e.label->GetFont(), bold14);
         EXPECT_TRUE(e.label->Visible());
         // Inside the panel, shown in black on the panel's pale yellow.
-        EXPECT_EQ(e.label->widget()->parentWidget(), info.PanelInfo.widget());
+        EXPECT_EQ(lk::widgetOf(*e.label)->parentWidget(), lk::widgetOf(info.PanelInfo));
         EXPECT_GE(e.label->Left(), 9);
         EXPECT_LE(e.label->Left() + e.label->Width(), 720 - 9);
         EXPECT_LE(e.label->Top() + e.label->Height(), 320);

@@ -1,0 +1,82 @@
+// The screen size and the process-wide toolkit with the program's look,
+// icon and keyboard rules.
+#include "screen.h"
+
+#include "canvas.h"
+#include "internal/keyboard.h"
+#include "internal/qt_bridge.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QScreen>
+
+namespace lk {
+
+namespace {
+
+int g_screenW = 0, g_screenH = 0;
+QApplication* g_qapp = nullptr;
+
+// The program's icon and desktop id, built into it as resources (the object
+// library <program>_icon of tools/picgen): every window shows the icon, and the
+// desktop matches the running program with its desktop entry. Programs without
+// them (the tests) keep Qt's defaults.
+void useBuiltInIdentity()
+{
+    QIcon icon;
+    const QDir sizes(QStringLiteral(":/lessonkit/icon"));
+    for (const QString& file : sizes.entryList(QDir::Files))
+        icon.addFile(sizes.filePath(file));
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
+    QFile id(QStringLiteral(":/lessonkit/desktop-id"));
+    if (id.open(QIODevice::ReadOnly))
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(id.readAll()).trimmed());
+}
+
+} // namespace
+
+int Screen::Width()
+{
+    if (g_screenW > 0)
+        return g_screenW;
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 800;
+}
+
+int Screen::Height()
+{
+    if (g_screenH > 0)
+        return g_screenH;
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() : 600;
+}
+
+void Platform::SetScreenOverride(int w, int h)
+{
+    g_screenW = w;
+    g_screenH = h;
+}
+
+Platform::Platform(int& argc, char** argv)
+{
+    g_qapp = new QApplication(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setFont(toQFont(Font{}));
+    useBuiltInIdentity();
+    installKeyboardFilter(g_qapp);
+}
+
+Platform::~Platform()
+{
+    clearFontCache();
+    delete g_qapp;
+    g_qapp = nullptr;
+}
+
+bool Platform::Exists() { return g_qapp != nullptr; }
+
+} // namespace lk
