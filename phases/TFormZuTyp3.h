@@ -1,19 +1,127 @@
-// A lesson window of lesson_phases:
-// The eutectic diagram with limited solubility and four cooling alloys.
-// So far the bare window: caption, frame, "&Ende", Esc and the status bar.
+// Lesson window "Zustandsschaubild mit begrenzter Löslichkeit im festen Zustand /
+// eutektisches System (schematisch)": two metals A and B that mix completely in
+// the melt and partly in the solid ("Typ 3"). The liquidus falls in a V to the
+// eutectic point C; the solidus curves run from the melting points to the ends
+// D and E of the eutectic line, and the solvus curves below D and E show how
+// the solubility shrinks on cooling.
+//
+// Four alloys cool down, each from its own menu item: L(1) (6 % B) becomes a
+// homogeneous Alpha solid solution, L(2) (40 % B) primary Alpha, then eutectic,
+// then Beta segregates, L(3) (60 % B) solidifies at once as eutectic, and L(4)
+// (92 % B) becomes homogeneous Beta that later segregates Alpha. A tie line
+// moves down each alloy's two-phase fields, drawn self-erasing on a second
+// paint box over the diagram.
 #pragma once
 
 #include "lessonwindow.h"
 
+#include <span>
+
 namespace phases {
+
+// The curves of the diagram, in pixels (y grows downwards, towards lower temperature).
+int Typ3LeftLiquidusY(int x);  // A to C: 48 + 0.0013 (x + 70)²
+int Typ3LeftSolidusY(int x);   // A to D: 247 - 0.009 (x - 165)²
+int Typ3LeftSolvusY(int x);    // below D: 184 + 0.11 (x - 130)²
+int Typ3RightLiquidusY(int x); // C to B: 63 + 0.0011 (x - 677)²
+int Typ3RightSolidusY(int x);  // E to B: 248 - 0.0224 (x - 400)²
+int Typ3RightSolvusY(int x);   // below E: 75 + 0.05 (x - 380)²
 
 class TFormZuTyp3 : public lk::LessonWindow {
 public:
-    TFormZuTyp3()
-        : LessonWindow("TFormZuTyp3", Lesson("Zustandsschaubild mit begrenzter Löslichkeit im festen Zustand / "
-                                             "eutektisches System (schematisch)"))
-    {
-    }
+    TFormZuTyp3();
+
+    lk::MenuItem StartL1{this, "StartL1", "Start/StoppL&1"};
+    lk::MenuItem StartL2{this, "StartL2", "Start/StoppL&2"};
+    lk::MenuItem StartL3{this, "StartL3", "Start/StoppL&3"};
+    lk::MenuItem StartL4{this, "StartL4", "Start/Stopp&L4"};
+    lk::MenuItem LschenNeu1{this, "LschenNeu1", "&Löschen/Neu"};
+
+    lk::Memo MemoErlaeuterung{this, "MemoErlaeuterung"};
+    lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
+    lk::PaintBox PaintBoxUmwandlung{this, "PaintBoxUmwandlung"};
+    lk::Timer TimerL1{this, "TimerL1", 50};
+    lk::Timer TimerL2{this, "TimerL2", 50};
+    lk::Timer TimerL3{this, "TimerL3", 50};
+    lk::Timer TimerL4{this, "TimerL4", 50};
+    lk::ImageList ImageListL1{80, 80};
+    lk::ImageList ImageListL2{80, 80};
+    lk::ImageList ImageListL3{80, 80};
+    lk::ImageList ImageListL4{80, 80};
+
+    // Where the cooling lines start.
+    static constexpr int kStartY = 19;
+
+    // What the runs change; everything starts again from Steps{}.
+    struct Steps {
+        int PositionL1 = kStartY; // how far down each alloy's cooling line has come
+        int PositionL2 = kStartY;
+        int PositionL3 = kStartY;
+        int PositionL4 = kStartY;
+        int BildL1 = 0; // next picture of each run
+        int BildL2 = 0;
+        int BildL3 = 0;
+        int BildL4 = 0;
+    };
+    Steps Step;
+
+    // A tie line at row y from s to t.
+    struct Tie {
+        int y;
+        int s;
+        int t;
+    };
+
+private:
+    // How the picture of a tie step is drawn.
+    enum class Picture { None, Next, Again };
+
+    // What a run is made of.
+    struct Run {
+        lk::Timer& timer;
+        lk::MenuItem& item;
+        lk::ImageList& pictures;
+        int& position;
+        int& picture;
+        lk::Point slot;
+        int alloyX;
+        int lineTopY; // the cooling line starts here
+        int tieDrop;  // tie lines sit this far above the cooling line's end
+        lk::Color colour;
+        const char* title1;
+        lk::Point at1;
+        const char* title2;
+        lk::Point at2;
+    };
+
+    void FormCreate() override;
+    void FormPaint();
+    void ResetRuns();
+    void PaintBoxHauptPaint();
+    void StartClick(Run run);
+    void LschenNeu1Click();
+    void TimerL1Timer();
+    void TimerL2Timer();
+    void TimerL3Timer();
+    void TimerL4Timer();
+
+    Run RunL1();
+    Run RunL2();
+    Run RunL3();
+    Run RunL4();
+
+    void BeginTick(const Run& run);
+    void Advance(const Run& run, int limit);
+    void EndRun(const Run& run);
+    void DrawPicture(const Run& run, Picture how);
+    void DrawTie(const Run& run, const Tie& tie);
+    void TieStep(const Run& run, const Tie* previous, const Tie& tie, Picture how);
+    bool TieSeries(const Run& run, std::span<const Tie> series, const Tie* before, Picture (*how)(int y));
+    void CaptionBox(int left, int right, lk::Point at, const char* text);
+    void AppendToMemo(std::span<const char* const> lines);
+    void TraceCurve(int (*curve)(int), lk::Point from, int toX);
+    void SolvusCurves(int leftToX, lk::Point rightFrom);
+    void SolidAtAxis(const Run& run, int lineBottomY);
 };
 
 } // namespace phases

@@ -1,0 +1,33 @@
+#include "diagram.h"
+
+#include <cmath>
+
+namespace phases {
+
+lk::Color TemperatureColour(int row)
+{
+    if (row <= 70)
+        return lk::clYellow;
+    if (row <= 325)
+        return lk::rgb(255, 255 - (row - 70), 0);
+    return lk::rgb(905 - 2 * row, 0, 0);
+}
+
+void DrawTemperatureBackground(lk::Canvas& c)
+{
+    c.Pen.Width = 1;
+    c.Pen.Style = lk::psSolid;
+    for (int row = 20; row <= 370; ++row) {
+        c.Pen.Color = TemperatureColour(row);
+        lk::Line(c, 20, row, 480, row);
+    }
+}
+
+int CurvePixel(double y)
+{
+    const float stored = static_cast<float>(y);
+    // nearbyint rounds halves to even in the default rounding mode.
+    return static_cast<int>(std::nearbyint(stored));
+}
+
+} // namespace phases

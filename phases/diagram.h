@@ -1,0 +1,21 @@
+// What the phase diagrams share: the temperature background behind the
+// diagram and the rounding of their curves.
+#pragma once
+
+#include "lessonkit/lessonkit.h"
+
+namespace phases {
+
+// Colour of the temperature background at a row of a diagram: yellow at the
+// top (hot), through orange to red at row 325, then darkening towards the axis.
+lk::Color TemperatureColour(int row);
+
+// The background itself: one line of width 1 per row from row 20 down to the
+// concentration axis at row 370, from x = 20 (pure A) to x = 480 (pure B).
+void DrawTemperatureBackground(lk::Canvas& c);
+
+// A curve value as the diagrams store it: single precision first, then rounded
+// to the nearest pixel, halves to even.
+int CurvePixel(double y);
+
+} // namespace phases
