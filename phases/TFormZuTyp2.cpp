@@ -206,8 +206,8 @@ TFormZuTyp2::TFormZuTyp2()
     OnPaint = [this] { FormPaint(); };
     OnClose = [this] { FormClose(); };
     PaintBoxHaupt.OnPaint = [this] { PaintBoxHauptPaint(); };
-    PaintBoxHebel1.OnPaint = [this] { PaintBoxHebel1Paint(); };
-    PaintBoxHebel2.OnPaint = [this] { PaintBoxHebel2Paint(); };
+    PaintBoxHebel1.OnPaint = [this] { PaintStrip(PaintBoxHebel1, kStripUnter, kStripUnterLines); };
+    PaintBoxHebel2.OnPaint = [this] { PaintStrip(PaintBoxHebel2, kStripUeber, kStripUeberLines); };
     PaintBoxHand1.OnClick = [this] { PaintBoxHand1Click(); };
     PaintBoxHand2.OnClick = [this] { PaintBoxHand2Click(); };
     Startunter.OnClick = [this] { StartunterClick(); };
@@ -313,26 +313,17 @@ void TFormZuTyp2::PaintBoxHauptPaint()
     lk::Line(c, kPureA, kEutecticY, kPureB, kEutecticY);
 }
 
-// The lever rule of L(1) in words along the bottom of the left half.
-void TFormZuTyp2::PaintBoxHebel1Paint()
+// The lever rule of one alloy in words along the bottom of its half: L(1) on
+// the left, L(3) on the right.
+void TFormZuTyp2::PaintStrip(lk::PaintBox& strip, std::span<const lk::PlacedText> texts,
+                             std::span<const lk::Segment> lines)
 {
-    lk::Canvas& c = PaintBoxHebel1.Canvas;
+    lk::Canvas& c = strip.Canvas;
     c.Pen = {lk::clWhite, 1};
     c.Font.Color = lk::clWhite;
     c.Rectangle(0, 420, kBoxWidth, kBoxHeight);
-    lk::Texts(c, kStripUnter);
-    lk::Lines(c, kStripUnterLines);
-}
-
-// The lever rule of L(3) along the bottom of the right half.
-void TFormZuTyp2::PaintBoxHebel2Paint()
-{
-    lk::Canvas& c = PaintBoxHebel2.Canvas;
-    c.Pen = {lk::clWhite, 1};
-    c.Font.Color = lk::clWhite;
-    c.Rectangle(0, 420, kBoxWidth, kBoxHeight);
-    lk::Texts(c, kStripUeber);
-    lk::Lines(c, kStripUeberLines);
+    lk::Texts(c, texts);
+    lk::Lines(c, lines);
 }
 
 // The lever of L(1) at the step where the melt is at 239: the alloy line is
@@ -475,6 +466,37 @@ void TFormZuTyp2::AppendToMemo(std::span<const char* const> lines)
         MemoErlaeuterung.Add(line);
 }
 
+// The two alloys off the eutectic composition, whose crystals are a pure component.
+TFormZuTyp2::LeverAlloy TFormZuTyp2::Unter()
+{
+    return {kPureA, kAlloyUnterX, kLeverUnter, EditA, EditSch1, ImageListUnter, kPictureUnter, Step.BildIndexUnter,
+            [](TFormZuTyp2& f, const LeverStep& s) { f.TraceLeftLiquidus(s.meltX); }};
+}
+
+TFormZuTyp2::LeverAlloy TFormZuTyp2::Ueber()
+{
+    return {kPureB, kAlloyUeberX, kLeverUeber, EditB, EditSch2, ImageListUeber, kPictureUeber, Step.BildIndexUeber,
+            [](TFormZuTyp2& f, const LeverStep& s) { f.TraceRightLiquidus(s.meltX, s.y); }};
+}
+
+// A step through the field of crystals and melt: the fractions, the previous
+// tie line wiped and the new one drawn, the next picture, the crystals staying
+// pure and the melt's path along the liquidus extended.
+void TFormZuTyp2::LeverStepOf(const LeverAlloy& alloy, int row)
+{
+    const LeverStep& s = alloy.steps[row];
+    const int share = CrystalShare(alloy.crystalX, s.meltX, alloy.alloyX);
+    ShowFractions(alloy.crystals, alloy.melt, share, 100 - share);
+    if (row > 0)
+        DrawMovingLines(alloy.crystalX, alloy.steps[row - 1].y, alloy.steps[row - 1].meltX);
+    lk::Canvas& c = PaintBoxHaupt.Canvas;
+    alloy.pictures.Draw(c, alloy.slot.x, alloy.slot.y, alloy.picture++);
+    lk::Line(c, alloy.alloyX, kStartY, alloy.alloyX, s.y);
+    DrawMovingLines(alloy.crystalX, s.y, s.meltX);
+    lk::Line(c, alloy.crystalX, s.y - kSlowStep, alloy.crystalX, s.y);
+    alloy.trace(*this, s);
+}
+
 // ---------------------------------------------------------------- L(1)
 
 // The melt of L(1) on the way down: its explanation, frame and melt picture.
@@ -513,24 +535,6 @@ void TFormZuTyp2::TraceLeftLiquidus(int toX)
         c.LineTo(x, EutecticLeftLiquidusY(x));
 }
 
-// A step of L(1) through the field of Alpha-K and melt: the fractions, the
-// previous tie line wiped and the new one drawn, the next picture, the crystals
-// staying pure A and the melt's path extended.
-void TFormZuTyp2::UnterLeverStep(int row)
-{
-    const LeverStep& s = kLeverUnter[row];
-    const int share = CrystalShare(kPureA, s.meltX, kAlloyUnterX);
-    ShowFractions(EditA, EditSch1, share, 100 - share);
-    if (row > 0)
-        DrawMovingLines(kPureA, kLeverUnter[row - 1].y, kLeverUnter[row - 1].meltX);
-    lk::Canvas& c = PaintBoxHaupt.Canvas;
-    ImageListUnter.Draw(c, kPictureUnter.x, kPictureUnter.y, Step.BildIndexUnter++);
-    lk::Line(c, kAlloyUnterX, kStartY, kAlloyUnterX, s.y);
-    DrawMovingLines(kPureA, s.y, s.meltX);
-    lk::Line(c, kPureA, s.y - kSlowStep, kPureA, s.y);
-    TraceLeftLiquidus(s.meltX);
-}
-
 // T(Eu): the remaining melt has reached C and solidifies as eutectic. The
 // crystal field shows the primary share; no melt is left.
 void TFormZuTyp2::UnterEutectic()
@@ -561,7 +565,7 @@ void TFormZuTyp2::TimerUnterTimer()
     else if (y == kUnterLiquidusY)
         UnterLiquidusReached();
     else if (const int row = LeverRow(kLeverUnter, y); row >= 0)
-        UnterLeverStep(row);
+        LeverStepOf(Unter(), row);
     else if (y == kEutecticY)
         UnterEutectic();
     EndIfSolid(y, TimerUnter, Startunter);
@@ -641,21 +645,6 @@ void TFormZuTyp2::TraceRightLiquidus(int fromX, int fromY)
         c.LineTo(x, EutecticRightLiquidusY(x));
 }
 
-void TFormZuTyp2::UeberLeverStep(int row)
-{
-    const LeverStep& s = kLeverUeber[row];
-    const int share = CrystalShare(kPureB, s.meltX, kAlloyUeberX);
-    ShowFractions(EditB, EditSch2, share, 100 - share);
-    if (row > 0)
-        DrawMovingLines(kPureB, kLeverUeber[row - 1].y, kLeverUeber[row - 1].meltX);
-    lk::Canvas& c = PaintBoxHaupt.Canvas;
-    ImageListUeber.Draw(c, kPictureUeber.x, kPictureUeber.y, Step.BildIndexUeber++);
-    lk::Line(c, kAlloyUeberX, kStartY, kAlloyUeberX, s.y);
-    DrawMovingLines(kPureB, s.y, s.meltX);
-    lk::Line(c, kPureB, s.y - kSlowStep, kPureB, s.y);
-    TraceRightLiquidus(s.meltX, s.y);
-}
-
 // T(Eu): the rest of the melt solidifies as eutectic between the Beta-K.
 void TFormZuTyp2::UeberEutectic()
 {
@@ -685,7 +674,7 @@ void TFormZuTyp2::TimerUeberTimer()
     else if (y == kUeberLiquidusY)
         UeberLiquidusReached();
     else if (const int row = LeverRow(kLeverUeber, y); row >= 0)
-        UeberLeverStep(row);
+        LeverStepOf(Ueber(), row);
     else if (y == kEutecticY)
         UeberEutectic();
     EndIfSolid(y, TimerUeber, Startueber);

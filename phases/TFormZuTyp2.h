@@ -96,8 +96,7 @@ private:
     void FormClose();
     void ResetRuns();
     void PaintBoxHauptPaint();
-    void PaintBoxHebel1Paint();
-    void PaintBoxHebel2Paint();
+    void PaintStrip(lk::PaintBox& strip, std::span<const lk::PlacedText> texts, std::span<const lk::Segment> lines);
     void PaintBoxHand1Click();
     void PaintBoxHand2Click();
     void StartunterClick();
@@ -118,10 +117,26 @@ private:
     void DrawMovingLines(int crystalX, int y, int meltX);
     void AppendToMemo(std::span<const char* const> lines);
 
+    // L(1) and L(3): the crystals are pure A or pure B, the melt follows the
+    // liquidus, and the lever rule gives their fractions.
+    struct LeverAlloy {
+        int crystalX;
+        int alloyX;
+        std::span<const LeverStep> steps;
+        lk::Edit& crystals;
+        lk::Edit& melt;
+        lk::ImageList& pictures;
+        lk::Point slot;
+        int& picture;
+        void (*trace)(TFormZuTyp2&, const LeverStep&); // the melt's path so far
+    };
+    LeverAlloy Unter();
+    LeverAlloy Ueber();
+    void LeverStepOf(const LeverAlloy& alloy, int row);
+
     // L(1), below the eutectic composition.
     void UnterMelt();
     void UnterLiquidusReached();
-    void UnterLeverStep(int row);
     void UnterEutectic();
     void TraceLeftLiquidus(int toX);
     // L(2), at the eutectic composition.
@@ -130,7 +145,6 @@ private:
     // L(3), above the eutectic composition.
     void UeberMelt();
     void UeberLiquidusReached();
-    void UeberLeverStep(int row);
     void UeberEutectic();
     void TraceRightLiquidus(int fromX, int fromY);
 };
