@@ -143,17 +143,6 @@ const std::vector<std::string> kExplanation = {
 // (x² / 2000) rounded to the nearest integer; no square falls on a half.
 int SquareOver2000(int x) { return (x * x + 1000) / 2000; }
 
-// Colour of the temperature background at a row of the diagram: yellow at the
-// top (hot), through orange to red at row 325, then darkening to #A50000 at the axis.
-lk::Color TemperatureColour(int row)
-{
-    if (row <= 70)
-        return lk::clYellow;
-    if (row <= 325)
-        return lk::rgb(255, 255 - (row - 70), 0);
-    return lk::rgb(905 - 2 * row, 0, 0);
-}
-
 } // namespace
 
 int LiquidusY(int x) { return 27 + SquareOver2000(x + 161); }
@@ -249,10 +238,7 @@ void TFormZuTyp1::PaintBoxHauptPaint()
     c.Brush.Color = lk::clWhite;
     c.Rectangle(20, 20, 480, kAxisY);
 
-    for (int row = kStartY; row <= kAxisY; ++row) {
-        c.Pen.Color = TemperatureColour(row);
-        lk::Line(c, 20, row, 480, row);
-    }
+    PaintTemperatureBackground(c);
 
     c.Pen.Width = 2;
     c.Brush.Style = lk::bsClear;
