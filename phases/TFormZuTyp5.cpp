@@ -28,8 +28,8 @@ constexpr DiagramCurve kCurves[] = {
     {{388, 164}, 388, 480, {0.003, 540, 95}},
 };
 
-// The fields, the eutectics and the axes. The compound is written with its
-// indices m and n as small separate texts below the line.
+// The fields, the eutectics and the liquidus. The compound is written with its
+// indices m and n as separate texts a little lower, also on the concentration axis.
 constexpr lk::PlacedText kTexts[] = {
     {110, 252, "Eutektikum 1"},
     {160, 300, "Eutektikum 1"},
@@ -57,17 +57,7 @@ constexpr lk::PlacedText kTexts[] = {
     {392, 275, "+ Eutektikum 2"},
     {400, 95, "Liquiduslinie"},
     {110, 160, "Liquiduslinie"},
-    {5, 3, "Temperatur/T"},
-    {210, 405, "Konzentration/C"},
-    {18, 372, "A"},
-    {475, 372, "B"},
-    {10, 390, "0 %B"},
-    {102, 390, " 20"},
-    {194, 390, " 40"},
-    {288, 390, " 60"},
-    {380, 390, " 80"},
-    {447, 390, "100 %B"},
-    {279, 372, "A     B"},
+    {279, 372, "A     B"}, // the compound on the concentration axis
     {290, 376, "m"},
     {316, 376, "n"},
 };

@@ -20,16 +20,6 @@ constexpr DiagramCurve kCurves[] = {
 };
 
 constexpr lk::PlacedText kTexts[] = {
-    {5, 3, "Temperatur/T"},
-    {210, 405, "Konzentration/C"},
-    {18, 372, "A"},
-    {475, 372, "B"},
-    {10, 390, "0 %B"},
-    {102, 390, " 20"},
-    {194, 390, " 40"},
-    {288, 390, " 60"},
-    {380, 390, " 80"},
-    {447, 390, "100 %B"},
     {220, 35, "Schmelze"},
     {130, 70, "Schmelze"},
     {170, 90, "+ Mischkristalle"},

@@ -4,6 +4,24 @@
 
 namespace phases {
 
+namespace {
+
+// The axes' titles, the pure components and the concentration scale.
+constexpr lk::PlacedText kAxisLabels[] = {
+    {5, 3, "Temperatur/T"},
+    {210, 405, "Konzentration/C"},
+    {18, 372, "A"},
+    {475, 372, "B"},
+    {10, 390, "0 %B"},
+    {102, 390, " 20"},
+    {194, 390, " 40"},
+    {288, 390, " 60"},
+    {380, 390, " 80"},
+    {447, 390, "100 %B"},
+};
+
+} // namespace
+
 int ParabolaY(const Parabola& p, int x)
 {
     const double d = x - p.axisX;
@@ -61,6 +79,7 @@ void StaticDiagramWindow::PaintBoxHauptPaint()
     PaintTemperatureBackground(c);
 
     c.Font.Color = lk::clBlack;
+    lk::Texts(c, kAxisLabels);
     lk::Texts(c, data_.texts);
 
     c.Pen = {kLineColour, 2};

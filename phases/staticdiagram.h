@@ -43,7 +43,7 @@ struct DiagramData {
     std::span<const lk::Segment> lines;       // straight boundaries
     std::span<const lk::Segment> dottedLines; // auxiliary lines, dotted and thin
     std::span<const DiagramCurve> curves;
-    std::span<const lk::PlacedText> texts; // field names, points, axes
+    std::span<const lk::PlacedText> texts; // field names, points and lines, beside the axes' labels
     std::span<const char* const> explanation; // the memo's lines
 };
 
