@@ -1,7 +1,5 @@
 #include "diagram.h"
 
-#include <cmath>
-
 namespace phases {
 
 lk::Color TemperatureColour(int row)
@@ -26,8 +24,7 @@ void DrawTemperatureBackground(lk::Canvas& c)
 int CurvePixel(double y)
 {
     const float stored = static_cast<float>(y);
-    // nearbyint rounds halves to even in the default rounding mode.
-    return static_cast<int>(std::nearbyint(stored));
+    return lk::Round(stored);
 }
 
 } // namespace phases
