@@ -60,7 +60,7 @@ constexpr lk::Point kPoints[] = {{450, 100}, {510, 110}, {510, 150}, {570, 130},
 constexpr const char* kExplanation[] = {
     " Mit der thermischen Analyse ermittelt man den Erstarrungstyp aus den zeitabhängigen Temperaturverläufen",
     " (Abkühlungskurven) von Legierungen unterschiedlicher Zusammensetzung.",
-    " Bei lückenloser Mischkristallbildung werden die Erstarrungspunkte der reinen Komponenten A und B durch",
+    " Bei lückenloser Mischkristallbildung werden die Schmelzpunkte der reinen Komponenten A und B durch",
     " zwei stetige Kurven verbunden: Die obere ist die Liquiduslinie, die untere die Soliduslinie.",
     " Das Schaubild wird so in die drei Felder Schmelze, Schmelze + Mischkristalle und Mischkristalle geteilt.",
 };
