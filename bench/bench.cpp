@@ -1,7 +1,10 @@
-// Benchmarks: a pulse-echo tick and a full repaint at 1024 x 768, and the
-// start-up of lesson_ndt (all windows created, start window painted).
+// Benchmarks: a pulse-echo tick and a full repaint at 1024 x 768, the full
+// repaint of the thermal-analysis window of lesson_phases (its 420-row
+// gradient), and the start-up of lesson_ndt (all windows created, start window
+// painted).
 #include "lessonkit/lessonkit.h"
 #include "ndt/program.h"
+#include "phases/program.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -28,15 +31,16 @@ lk::Platform& platform()
     return *g_platform;
 }
 
-// lesson_ndt on a 1024 x 768 screen with the window shown as its menu item does.
+// A program (lesson_ndt unless named) on a 1024 x 768 screen with the window
+// shown as its menu item does.
 struct Program {
-    explicit Program(const char* window)
+    explicit Program(const char* window, void (*createWindows)(lk::Application&) = ndt::CreateWindows)
     {
         platform();
         lk::Platform::SetScreenOverride(1024, 768);
         app = std::make_unique<lk::Application>();
         app->SetTestMode(true);
-        ndt::CreateWindows(*app);
+        createWindows(*app);
         app->ShowMain();
         form = app->FindForm(window);
         form->ShowModal();
@@ -77,6 +81,14 @@ void BM_US2Repaint(benchmark::State& state)
         p.form->Repaint();
 }
 BENCHMARK(BM_US2Repaint)->Unit(benchmark::kMillisecond);
+
+void BM_AbZuTyp1Repaint(benchmark::State& state)
+{
+    Program p("TFormAbZuTyp1", phases::CreateWindows);
+    for (auto _ : state)
+        p.form->Repaint();
+}
+BENCHMARK(BM_AbZuTyp1Repaint)->Unit(benchmark::kMillisecond);
 
 // One round of the radiography lesson: a tick of each of its running timers.
 void BM_RadiographyTick(benchmark::State& state)
