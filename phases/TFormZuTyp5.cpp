@@ -64,7 +64,7 @@ constexpr lk::PlacedText kTexts[] = {
 
 constexpr const char* kExplanation[] = {
     " In metallischen Zweistoffsystemen sind",
-    " auch Verbindungen zwischen den Metallen",
+    " auch intermetallische Verbindungen",
     " möglich. Diese Phasen sind chemische",
     " Verbindungen der Komponenten.",
     "-----------------------------------------------",

@@ -39,8 +39,8 @@ constexpr lk::PlacedText kTexts[] = {
 constexpr const char* kExplanation[] = {
     " Das Zustandsschaubild zeigt eine",
     " Phasenumwandlung im festen Zustand.",
-    " Ursache ist eine Umwandlung des",
-    " Kristallgitters der Komponenten.",
+    " Ursache ist eine allotrope Umwandlung",
+    " der Komponenten.",
     "-------------------------------------------------",
     " Beim Abkühlen bilden sich zwischen",
     " Liquiduslinie und Soliduslinie zunächst",
@@ -58,11 +58,11 @@ constexpr const char* kExplanation[] = {
     " sich der Rest des Mischkristalls in ein",
     " feinverteiltes Gemenge aus ALPHA und",
     " BETA um. Es wird im Unterschied zum",
-    " (flüssigen) Eutektikum als Eutektoid",
+    " (flüssigen) Eutektikum als EUTEKTOID",
     " bezeichnet.",
     " Das technisch wichtigste Eutektoid ist",
-    " der Perlit im System Fe-Fe(3)C",
-    " (Eisen-Zementit).",
+    " der PERLIT im System Fe-Fe(3)C",
+    " (Eisen-Eisenkarbid).",
 };
 
 constexpr DiagramData kDiagram{lk::clBlack, kLines, {}, kCurves, kTexts, kExplanation};
