@@ -62,7 +62,7 @@ int LeverRow(std::span<const TFormZuTyp2::LeverStep> steps, int y)
     return -1;
 }
 
-// Names of the fields and lines, the points, axis titles and the concentration scale.
+// Names of the fields and lines and the points (the axis labels are the diagrams' own).
 constexpr lk::PlacedText kDiagramLabels[] = {
     {220, 75, "Schmelze"},
     {50, 110, "Schmelze"},
@@ -74,16 +74,10 @@ constexpr lk::PlacedText kDiagramLabels[] = {
     {22, 45, "A*"},
     {466, 87, "B*"},
     {291, 205, "C"},
-    {5, 3, "Temperatur/T"},
-    {210, 405, "Konzentration/C"},
-    {18, 372, "A"},
-    {475, 372, "B"},
-    {10, 390, "0 %B"},
-    {102, 390, " 20"},
-    {194, 390, " 40"},
-    {288, 390, " 60"},
-    {380, 390, " 80"},
-    {447, 390, "100 %B"},
+};
+
+// The names of the two fields' crystals, after the axis labels.
+constexpr lk::PlacedText kCrystalLabels[] = {
     {50, 126, "+ ALPHA - K"},
     {400, 153, "+ BETA - K"},
     {220, 290, "+ BETA - K"},
@@ -302,6 +296,8 @@ void TFormZuTyp2::PaintBoxHauptPaint()
     c.Font.Name = "MS Sans Serif";
     c.Brush.Style = lk::bsClear;
     lk::Texts(c, kDiagramLabels);
+    lk::Texts(c, kAxisLabels);
+    lk::Texts(c, kCrystalLabels);
 
     c.Pen = {lk::clSilver, 2};
     c.MoveTo(kPureA, 60);

@@ -14,6 +14,21 @@ lk::Color TemperatureColour(int row);
 // concentration axis at row 370, from x = 20 (pure A) to x = 480 (pure B).
 void DrawTemperatureBackground(lk::Canvas& c);
 
+// The axes' titles, the pure components and the concentration scale of the
+// diagrams on a 500 x 520 box (types 2, 5 and 6).
+inline constexpr lk::PlacedText kAxisLabels[] = {
+    {5, 3, "Temperatur/T"},
+    {210, 405, "Konzentration/C"},
+    {18, 372, "A"},
+    {475, 372, "B"},
+    {10, 390, "0 %B"},
+    {102, 390, " 20"},
+    {194, 390, " 40"},
+    {288, 390, " 60"},
+    {380, 390, " 80"},
+    {447, 390, "100 %B"},
+};
+
 // A curve value as the diagrams store it: single precision first, then rounded
 // to the nearest pixel, halves to even.
 int CurvePixel(double y);

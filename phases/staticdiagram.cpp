@@ -8,19 +8,6 @@ namespace phases {
 
 namespace {
 
-// The axes' titles, the pure components and the concentration scale.
-constexpr lk::PlacedText kAxisLabels[] = {
-    {5, 3, "Temperatur/T"},
-    {210, 405, "Konzentration/C"},
-    {18, 372, "A"},
-    {475, 372, "B"},
-    {10, 390, "0 %B"},
-    {102, 390, " 20"},
-    {194, 390, " 40"},
-    {288, 390, " 60"},
-    {380, 390, " 80"},
-    {447, 390, "100 %B"},
-};
 
 } // namespace
 
