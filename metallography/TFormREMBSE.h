@@ -1,15 +1,20 @@
-// Lesson window "Rückstreuelektronendetektor (schematisch)": a ring detector above a polished section,
-// collecting the electrons that the sweeping primary beam backscatters (material contrast). So far the
-// window itself: caption, colour, size, menu and status bar; the lesson content is not drawn yet.
+// Lesson window "Rückstreuelektronendetektor (schematisch)": a ring detector
+// under the objective above a polished section (metal with an oxide layer in
+// mounting material). Where the sweeping beam hits, backscattered electrons
+// rise straight up to the detector: densely over the metal, sparsely over the
+// mounting material (material contrast).
 #pragma once
 
-#include "common.h"
+#include "detectorsweep.h"
 
 namespace metallography {
 
-class TFormREMBSE : public lk::LessonWindow {
+class TFormREMBSE : public DetectorSweepWindow {
 public:
-    TFormREMBSE() : LessonWindow("TFormREMBSE", Lesson("Rückstreuelektronendetektor (schematisch)", lk::clYellow)) {}
+    TFormREMBSE();
+
+    lk::MenuItem& Primrelektronenstrahl1 = StartBeam;
+    lk::MenuItem& NeuZeichnen1 = Redraw;
 };
 
 } // namespace metallography

@@ -1,6 +1,6 @@
-// Lesson window "Austenitischer Chrom-Nickel-Stahl": two SEM pictures of an austenitic chromium-nickel
-// steel, taken with the BSE and the SE detector, beside an explanation page. So far the window itself:
-// caption, colour, size, menu and status bar; the lesson content is not drawn yet.
+// Lesson window "Austenitischer Chrom-Nickel-Stahl": two SEM pictures of the
+// same austenitic chromium-nickel steel, taken with the BSE detector (top) and
+// the SE detector (bottom), beside an explanation page.
 #pragma once
 
 #include "common.h"
@@ -9,7 +9,15 @@ namespace metallography {
 
 class TFormREMCrNi1 : public lk::LessonWindow {
 public:
-    TFormREMCrNi1() : LessonWindow("TFormREMCrNi1", Lesson("Austenitischer Chrom-Nickel-Stahl")) {}
+    TFormREMCrNi1();
+
+    lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
+    lk::Image ImageCr1{this, "ImageCr1"};
+    lk::Image ImageCr2{this, "ImageCr2"};
+
+private:
+    void FormCreate() override;
+    void PaintBoxHauptPaint();
 };
 
 } // namespace metallography

@@ -1,15 +1,19 @@
-// Lesson window "Sekundärelektronendetektor (schematisch)": a secondary electron detector collecting
-// the electrons that the sweeping primary beam sets free from a rough fracture surface. So far the
-// window itself: caption, colour, size, menu and status bar; the lesson content is not drawn yet.
+// Lesson window "Sekundärelektronendetektor (schematisch)": a secondary
+// electron detector collecting the electrons that the sweeping primary beam
+// sets free from a rough fracture surface; they fly up and to the left into
+// the detector.
 #pragma once
 
-#include "common.h"
+#include "detectorsweep.h"
 
 namespace metallography {
 
-class TFormREMSE : public lk::LessonWindow {
+class TFormREMSE : public DetectorSweepWindow {
 public:
-    TFormREMSE() : LessonWindow("TFormREMSE", Lesson("Sekundärelektronendetektor (schematisch)", lk::clYellow)) {}
+    TFormREMSE();
+
+    lk::MenuItem& Lichtquelleanschalten1 = StartBeam;
+    lk::MenuItem& Neustarten1 = Redraw;
 };
 
 } // namespace metallography
