@@ -1,8 +1,10 @@
 // Benchmarks: a pulse-echo tick and a full repaint at 1024 x 768, the full
 // repaint of the thermal-analysis window of lesson_phases (its 420-row
-// gradient), and the start-up of lesson_ndt (all windows created, start window
-// painted).
+// gradient), the full repaint of the X-ray atom of lesson_metallography (its
+// electron cloud, the heaviest repaint of all) at two screen sizes, and the
+// start-up of lesson_ndt (all windows created, start window painted).
 #include "lessonkit/lessonkit.h"
+#include "metallography/program.h"
 #include "ndt/program.h"
 #include "phases/program.h"
 
@@ -31,13 +33,14 @@ lk::Platform& platform()
     return *g_platform;
 }
 
-// A program (lesson_ndt unless named) on a 1024 x 768 screen with the window
-// shown as its menu item does.
+// A program (lesson_ndt unless named) on a screen of 1024 x 768 (unless named)
+// with the window shown as its menu item does.
 struct Program {
-    explicit Program(const char* window, void (*createWindows)(lk::Application&) = ndt::CreateWindows)
+    explicit Program(const char* window, void (*createWindows)(lk::Application&) = ndt::CreateWindows,
+                     int screenWidth = 1024, int screenHeight = 768)
     {
         platform();
-        lk::Platform::SetScreenOverride(1024, 768);
+        lk::Platform::SetScreenOverride(screenWidth, screenHeight);
         app = std::make_unique<lk::Application>();
         app->SetTestMode(true);
         createWindows(*app);
@@ -89,6 +92,18 @@ void BM_AbZuTyp1Repaint(benchmark::State& state)
         p.form->Repaint();
 }
 BENCHMARK(BM_AbZuTyp1Repaint)->Unit(benchmark::kMillisecond);
+
+// The atom with its electron cloud: about 190 rings of radius up to the
+// window's width, drawn with a 4-pixel pen. On the larger screen the window
+// is capped at 1024 x 768 and so is the cloud.
+void BM_XRayAtomRepaint(benchmark::State& state)
+{
+    Program p("TFormXRay1", metallography::CreateWindows, static_cast<int>(state.range(0)),
+              static_cast<int>(state.range(1)));
+    for (auto _ : state)
+        p.form->Repaint();
+}
+BENCHMARK(BM_XRayAtomRepaint)->Args({1024, 768})->Args({1280, 1024})->Unit(benchmark::kMillisecond);
 
 // One round of the radiography lesson: a tick of each of its running timers.
 void BM_RadiographyTick(benchmark::State& state)
