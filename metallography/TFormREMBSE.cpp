@@ -81,8 +81,7 @@ constexpr DetectorScene kScene{450, -470, false, kElectrons, kTickLabels, PaintS
 } // namespace
 
 TFormREMBSE::TFormREMBSE()
-    : DetectorSweepWindow("TFormREMBSE", "Rückstreuelektronendetektor (schematisch)", kScene,
-                          {"Primrelektronenstrahl1", "NeuZeichnen1", "&Neu Zeichnen"})
+    : DetectorSweepWindow("TFormREMBSE", "Rückstreuelektronendetektor (schematisch)", kScene, kItems)
 {
 }
 

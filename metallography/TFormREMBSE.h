@@ -13,6 +13,9 @@ class TFormREMBSE : public DetectorSweepWindow {
 public:
     TFormREMBSE();
 
+    // The lesson items under their own names.
+    static constexpr DetectorItems kItems{"Primrelektronenstrahl1", "NeuZeichnen1", "&Neu Zeichnen"};
+
     lk::MenuItem& Primrelektronenstrahl1 = StartBeam;
     lk::MenuItem& NeuZeichnen1 = Redraw;
 };

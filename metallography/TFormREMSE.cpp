@@ -83,8 +83,7 @@ constexpr DetectorScene kScene{490, -300, true, kElectrons, kTickLabels, PaintSc
 } // namespace
 
 TFormREMSE::TFormREMSE()
-    : DetectorSweepWindow("TFormREMSE", "Sekundärelektronendetektor (schematisch)", kScene,
-                          {"Lichtquelleanschalten1", "Neustarten1", "&Neu zeichnen"})
+    : DetectorSweepWindow("TFormREMSE", "Sekundärelektronendetektor (schematisch)", kScene, kItems)
 {
 }
 

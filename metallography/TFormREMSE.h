@@ -12,6 +12,9 @@ class TFormREMSE : public DetectorSweepWindow {
 public:
     TFormREMSE();
 
+    // The lesson items under their own names.
+    static constexpr DetectorItems kItems{"Lichtquelleanschalten1", "Neustarten1", "&Neu zeichnen"};
+
     lk::MenuItem& Lichtquelleanschalten1 = StartBeam;
     lk::MenuItem& Neustarten1 = Redraw;
 };

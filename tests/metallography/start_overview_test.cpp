@@ -302,7 +302,10 @@ TEST(MetallographyOverview, MenuOpensEveryLessonAndEscClosesOneWindowAtATime)
         EXPECT_EQ(bar->SimpleText(), std::string(l.opens) == "TFormEDXWEg" ? " ESC = Abbruch" : "ESC = Abbruch");
         ASSERT_GE(f.MenuItems().size(), 2u);
         EXPECT_EQ(menuBar(f)[0], "Ende1 &Ende");
-        EXPECT_EQ(menuBar(f)[1], "ESC1 ESC (hidden)");
+        // The EDX chain lists its "&Start" between "&Ende" and the hidden "ESC".
+        const size_t esc = std::string(l.opens) == "TFormEDXWEg" ? 2 : 1;
+        ASSERT_GT(menuBar(f).size(), esc);
+        EXPECT_EQ(menuBar(f)[esc], "ESC1 ESC (hidden)");
 
         // Esc closes the lesson only; "&Ende" does the same.
         h.esc();
