@@ -71,6 +71,27 @@ void Circle(lk::Canvas& c, lk::Point centre, int r)
     c.Ellipse(centre.x - r, centre.y - r, centre.x + r, centre.y + r);
 }
 
+// The eccentric's disc and pins, the connecting rod, the drive rocker and the
+// specimen, in the canvas's pen mode; the small circle at the rod's head is
+// drawn only by the motion.
+void DrawLinkage(lk::Canvas& c, const MechanismPoints& p, bool rodHead)
+{
+    c.Pen.Color = clMachine;
+    c.Pen.Width = 1;
+    Circle(c, Px(p.P0), 35);
+    Circle(c, Px(p.P0), 3);
+    Circle(c, Px(p.P1), 3);
+    if (rodHead)
+        Circle(c, Px(p.P2), 3);
+    c.Pen.Width = 5;
+    lk::Line(c, Px(p.P1), Px(p.P2));
+    lk::Line(c, Px(p.P2), Px(p.P3));
+    c.Pen.Width = 12;
+    lk::Line(c, {Px(p.P3).x - 8, Px(p.P3).y}, kRockerPivotEnd);
+    c.Pen.Color = clSpecimen;
+    lk::Line(c, kSpecimenFoot, Px(p.P4));
+}
+
 } // namespace
 
 MechanismPoints MechanismAt(long double a)
@@ -157,19 +178,8 @@ void TFormDauerWBM::PaintBoxHauptPaint()
     Circle(c, Q, 10);
 
     Step.Angle = 90;
-    const MechanismPoints p = MechanismAt(Step.Angle);
     Circle(c, E, 65);
-    c.Pen.Width = 1;
-    Circle(c, Px(p.P0), 35);
-    Circle(c, Px(p.P0), 3);
-    Circle(c, Px(p.P1), 3);
-    c.Pen.Width = 5;
-    lk::Line(c, Px(p.P1), Px(p.P2));
-    lk::Line(c, Px(p.P2), Px(p.P3));
-    c.Pen.Width = 12;
-    lk::Line(c, {Px(p.P3).x - 8, Px(p.P3).y}, kRockerPivotEnd);
-    c.Pen.Color = clSpecimen;
-    lk::Line(c, kSpecimenFoot, Px(p.P4));
+    DrawLinkage(c, MechanismAt(Step.Angle), false);
     c.Pen.Width = 1;
 
     c.Font.Height = 18;
@@ -188,17 +198,7 @@ void TFormDauerWBM::PaintBoxHauptPaint()
 void TFormDauerWBM::DrawMoving(lk::Canvas& c, const MechanismPoints& p, int rockerY, int springShift)
 {
     c.Pen = {clMachine, 1, lk::psSolid, lk::pmNotXor};
-    Circle(c, Px(p.P0), 35);
-    Circle(c, Px(p.P0), 3);
-    Circle(c, Px(p.P1), 3);
-    Circle(c, Px(p.P2), 3);
-    c.Pen.Width = 5;
-    lk::Line(c, Px(p.P1), Px(p.P2));
-    lk::Line(c, Px(p.P2), Px(p.P3));
-    c.Pen.Width = 12;
-    lk::Line(c, {Px(p.P3).x - 8, Px(p.P3).y}, kRockerPivotEnd);
-    c.Pen.Color = clSpecimen;
-    lk::Line(c, kSpecimenFoot, Px(p.P4));
+    DrawLinkage(c, p, true);
     c.Pen.Color = clMachine;
     lk::Line(c, 0, rockerY, 200, rockerY);
     c.Pen.Color = lk::clBlack;
