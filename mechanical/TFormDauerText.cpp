@@ -17,8 +17,8 @@ constexpr lk::PlacedText kLines[] = {
     {20, 220, "auf verschiedenen Spannungsstufen belastet, bis sie bricht. Die dabei"},
     {20, 250, "erreichte Bruchschwingspielzahl wird festgehalten und im Wöhlerdiagramm"},
     {20, 280, "über der Spannungsamplitude aufgetragen."},
-    {20, 330, "Verwendet werden Zug-Druck-, Umlaufbiege-, Wechselbiege- und"},
-    {20, 360, "Torsionsprüfmaschinen."},
+    {20, 330, "Geprüft wird auf Zug-Druck-Prüfmaschinen, Umlaufbiegemaschinen,"},
+    {20, 360, "Wechselbiegemaschinen und Torsionsprüfmaschinen."},
 };
 
 constexpr lk::Color clSheet = lk::hex(0xFFFABE);

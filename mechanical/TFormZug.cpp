@@ -36,8 +36,8 @@ constexpr const char* kExplanation[] = {
     " Spannungs-Dehnungs-Kurve gehören:",
     " Begriff in der Liste anklicken.",
     "  ",
-    " Austenitische Stähle haben im",
-    " lösungsgeglühten Zustand eine viel",
+    " Im lösungsgeglühten Zustand haben",
+    " austenitische Stähle eine viel",
     " höhere Bruchdehnung als ein",
     " unlegierter Stahl.",
 };
@@ -114,8 +114,8 @@ constexpr lk::PlacedText kProportionalFormula[] = {
 
 constexpr const char* kStreckgrenzeLines[] = {
     "Die Streckgrenze R[e] ist diejenige Spannung, bei der das Fließen ohne weiteren",
-    "Anstieg der Zugspannung einsetzt. Zu Beginn des Fließens kann die Spannung",
-    "sogar abfallen. Man unterscheidet dann die obere Streckgrenze R[eH]",
+    "Anstieg der Zugspannung einsetzt. Zu Beginn kann die Spannung sogar",
+    "abfallen. Man unterscheidet dann die obere Streckgrenze R[eH]",
     "und die untere Streckgrenze R[eL].",
     "Streckgrenzen:",
 };
