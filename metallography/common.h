@@ -23,4 +23,7 @@ inline lk::Frame Lesson(std::string caption, lk::Color colour = clMetallo)
     return {std::move(caption), colour, lk::Sizing::CappedFullScreen};
 }
 
+// The pale yellow sheet of the text and picture pages.
+constexpr lk::Color clPage = lk::hex(0xFFFF80);
+
 } // namespace metallography
