@@ -1,15 +1,31 @@
-// Lesson window "Wöhlerkurve: Einfluss von Eigenspannungen":
-// Woehler curves without, with tensile and with compressive residual stresses.
-// So far the bare window: caption, frame, "&Ende", Esc and the status bar.
+// Lesson window "Wöhlerkurve: Einfluss von Eigenspannungen": Wöhler
+// curves without residual stress and with tensile or compressive residual
+// stresses, overlaid in one diagram.
 #pragma once
 
-#include "lessonwindow.h"
+#include "woehlerdiagram.h"
 
 namespace mechanical {
 
-class TFormDauer4 : public lk::LessonWindow {
+class TFormDauer4 : public WoehlerWindow {
 public:
-    TFormDauer4() : LessonWindow("TFormDauer4", Lesson("Wöhlerkurve: Einfluss von Eigenspannungen")) {}
+    TFormDauer4();
+
+    lk::MenuItem Frei{this, "Frei", "&Keine Eigenspannungen"};
+    lk::MenuItem Zug{this, "Zug", "&Zugeigenspannungen"};
+    lk::MenuItem Druck{this, "Druck", "&Druckeigenspannungen"};
+    lk::MenuItem NeuZeichnen1{this, "NeuZeichnen1", "&Neu Zeichnen"};
+    lk::Timer TimerFrei{this, "TimerFrei", 50};
+    lk::Timer TimerZug{this, "TimerZug", 50};
+    lk::Timer TimerDruck{this, "TimerDruck", 50};
+
+    // Where each curve's trace stands.
+    struct Steps {
+        WoehlerPoint Frei; // no residual stress
+        WoehlerPoint Zug; // tensile residual stress
+        WoehlerPoint Druck; // compressive residual stress
+    };
+    Steps Step;
 };
 
 } // namespace mechanical

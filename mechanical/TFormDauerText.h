@@ -1,6 +1,5 @@
-// Lesson window "Dauerschwingversuch":
-// A page of introductory text on fatigue testing.
-// So far the bare window: caption, frame, "&Ende", Esc and the status bar.
+// Lesson window "Dauerschwingversuch": a page of introductory text on fatigue
+// and the fatigue test.
 #pragma once
 
 #include "lessonwindow.h"
@@ -9,7 +8,13 @@ namespace mechanical {
 
 class TFormDauerText : public lk::LessonWindow {
 public:
-    TFormDauerText() : LessonWindow("TFormDauerText", Lesson("Dauerschwingversuch")) {}
+    TFormDauerText();
+
+    lk::PaintBox PaintBoxText{this, "PaintBoxText"};
+
+private:
+    void FormCreate() override;
+    void FormPaint();
 };
 
 } // namespace mechanical

@@ -1,6 +1,5 @@
-// Lesson window "Dauerbruch: Austenitischer Chrom-Nickel Stahl":
-// A photograph of a fatigue fracture surface.
-// So far the bare window: caption, frame, "&Ende", Esc and the status bar.
+// Lesson window "Dauerbruch: Austenitischer Chrom-Nickel Stahl": a photograph
+// of a fatigue fracture surface with its caption and a scale bar below it.
 #pragma once
 
 #include "lessonwindow.h"
@@ -9,7 +8,13 @@ namespace mechanical {
 
 class TFormDauerbild : public lk::LessonWindow {
 public:
-    TFormDauerbild() : LessonWindow("TFormDauerbild", Lesson("Dauerbruch: Austenitischer Chrom-Nickel Stahl")) {}
+    TFormDauerbild();
+
+    lk::Image ImageBild{this, "ImageBild"};
+
+private:
+    void FormCreate() override;
+    void FormPaint();
 };
 
 } // namespace mechanical

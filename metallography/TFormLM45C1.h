@@ -1,15 +1,14 @@
-// Lesson window "Unlegierter Vergütungsstahl CK 45": a picture page with two micrographs of the
-// unalloyed quenched-and-tempered steel CK 45 beside their caption text. So far the window itself:
-// caption, colour, size, menu and status bar; the lesson content is not drawn yet.
+// Lesson window "Unlegierter Vergütungsstahl CK 45": a picture page with two light micrographs of
+// CK 45, normalised (ferrite and pearlite) and quenched and tempered, beside their caption.
 #pragma once
 
-#include "common.h"
+#include "picturepagewindow.h"
 
 namespace metallography {
 
-class TFormLM45C1 : public lk::LessonWindow {
+class TFormLM45C1 : public PicturePageWindow {
 public:
-    TFormLM45C1() : LessonWindow("TFormLM45C1", Lesson("Unlegierter Vergütungsstahl CK 45")) {}
+    TFormLM45C1();
 };
 
 } // namespace metallography

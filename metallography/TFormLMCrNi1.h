@@ -1,15 +1,15 @@
-// Lesson window "Austenitischer Chrom-Nickel-Stahl": a picture page with two light micrographs of an
-// austenitic chromium-nickel steel beside their caption text. So far the window itself: caption,
-// colour, size, menu and status bar; the lesson content is not drawn yet.
+// Lesson window "Austenitischer Chrom-Nickel-Stahl": a picture page with two light micrographs of the
+// austenitic steel X10 CrNi 17.7, as delivered and after service in a carburising atmosphere, beside
+// their caption.
 #pragma once
 
-#include "common.h"
+#include "picturepagewindow.h"
 
 namespace metallography {
 
-class TFormLMCrNi1 : public lk::LessonWindow {
+class TFormLMCrNi1 : public PicturePageWindow {
 public:
-    TFormLMCrNi1() : LessonWindow("TFormLMCrNi1", Lesson("Austenitischer Chrom-Nickel-Stahl")) {}
+    TFormLMCrNi1();
 };
 
 } // namespace metallography

@@ -1,15 +1,14 @@
 // Lesson window "Lichtmikroskopie: Möglichkeiten und Probenpräparation": a text page on what light
-// microscopy shows and how specimens are prepared for it. So far the window itself: caption, colour,
-// size, menu and status bar; the lesson content is not drawn yet.
+// microscopy tells of a microstructure and how specimens are ground, polished and etched for it.
 #pragma once
 
-#include "common.h"
+#include "textpagewindow.h"
 
 namespace metallography {
 
-class TFormLMEin : public lk::LessonWindow {
+class TFormLMEin : public TextPageWindow {
 public:
-    TFormLMEin() : LessonWindow("TFormLMEin", Lesson("Lichtmikroskopie: Möglichkeiten und Probenpräparation")) {}
+    TFormLMEin();
 };
 
 } // namespace metallography

@@ -1,15 +1,15 @@
-// Lesson window "Lichtmikroskopie: Grenzen der Lichtmikroskopie": a text page on the limits of light
-// microscopy. So far the window itself: caption, colour, size, menu and status bar; the lesson content
-// is not drawn yet.
+// Lesson window "Lichtmikroskopie: Grenzen der Lichtmikroskopie": a text page on the resolution and
+// the depth of field of the light microscope and why fracture surfaces need the scanning electron
+// microscope.
 #pragma once
 
-#include "common.h"
+#include "textpagewindow.h"
 
 namespace metallography {
 
-class TFormLMEin2 : public lk::LessonWindow {
+class TFormLMEin2 : public TextPageWindow {
 public:
-    TFormLMEin2() : LessonWindow("TFormLMEin2", Lesson("Lichtmikroskopie: Grenzen der Lichtmikroskopie")) {}
+    TFormLMEin2();
 };
 
 } // namespace metallography

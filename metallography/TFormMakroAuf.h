@@ -1,18 +1,15 @@
 // Lesson window "Makroskopische Betrachtung und  Aufnahmen mittels Stereomikroskop": a text page on
-// macroscopic examination and on taking pictures with a stereo microscope. So far the window itself:
-// caption, colour, size, menu and status bar; the lesson content is not drawn yet.
+// recording fracture surfaces and corrosion photographically, from close-ups to the stereo
+// microscope's 50-fold magnification.
 #pragma once
 
-#include "common.h"
+#include "textpagewindow.h"
 
 namespace metallography {
 
-class TFormMakroAuf : public lk::LessonWindow {
+class TFormMakroAuf : public TextPageWindow {
 public:
-    TFormMakroAuf()
-        : LessonWindow("TFormMakroAuf", Lesson("Makroskopische Betrachtung und  Aufnahmen mittels Stereomikroskop"))
-    {
-    }
+    TFormMakroAuf();
 };
 
 } // namespace metallography

@@ -1,15 +1,15 @@
 // Lesson window "Belag auf einem ferritischen Chromstahl": a picture page with two stereo-microscope
-// photographs of a deposit on a ferritic chromium steel beside their caption text. So far the window
-// itself: caption, colour, size, menu and status bar; the lesson content is not drawn yet.
+// photographs of sheets of a ferritic chromium steel (a reddish layer with a grey deposit, porous
+// spots in it) beside their caption.
 #pragma once
 
-#include "common.h"
+#include "picturepagewindow.h"
 
 namespace metallography {
 
-class TFormMakroCr1 : public lk::LessonWindow {
+class TFormMakroCr1 : public PicturePageWindow {
 public:
-    TFormMakroCr1() : LessonWindow("TFormMakroCr1", Lesson("Belag auf einem ferritischen Chromstahl")) {}
+    TFormMakroCr1();
 };
 
 } // namespace metallography

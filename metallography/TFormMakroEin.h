@@ -1,15 +1,15 @@
-// Lesson window "Einleitung zur Makroskopie": a text page introducing the macroscopic examination of
-// specimens and fracture surfaces. So far the window itself: caption, colour, size, menu and status
-// bar; the lesson content is not drawn yet.
+// Lesson window "Einleitung zur Makroskopie": a text page on what the eye, the magnifying glass and
+// the stereo microscope show of fracture surfaces, separations and macro-etched sections, and where
+// macroscopy ends.
 #pragma once
 
-#include "common.h"
+#include "textpagewindow.h"
 
 namespace metallography {
 
-class TFormMakroEin : public lk::LessonWindow {
+class TFormMakroEin : public TextPageWindow {
 public:
-    TFormMakroEin() : LessonWindow("TFormMakroEin", Lesson("Einleitung zur Makroskopie")) {}
+    TFormMakroEin();
 };
 
 } // namespace metallography

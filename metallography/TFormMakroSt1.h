@@ -1,15 +1,15 @@
 // Lesson window "Korrosion an einem unlegierten Stahl": a picture page with two stereo-microscope
-// photographs of a corroded unalloyed steel beside their caption text. So far the window itself:
-// caption, colour, size, menu and status bar; the lesson content is not drawn yet.
+// photographs of a pipe of unalloyed steel (a crack at a damaged spot, the rusty inside) beside their
+// caption.
 #pragma once
 
-#include "common.h"
+#include "picturepagewindow.h"
 
 namespace metallography {
 
-class TFormMakroSt1 : public lk::LessonWindow {
+class TFormMakroSt1 : public PicturePageWindow {
 public:
-    TFormMakroSt1() : LessonWindow("TFormMakroSt1", Lesson("Korrosion an einem unlegierten Stahl")) {}
+    TFormMakroSt1();
 };
 
 } // namespace metallography

@@ -1,18 +1,14 @@
-// Lesson window "Rasterelektronenmikroskopie: Rückstreuelektronendetektor": a text page on the
-// backscattered electron detector. So far the window itself: caption, colour, size, menu and status
-// bar; the lesson content is not drawn yet.
+// Lesson window "Rasterelektronenmikroskopie: Rückstreuelektronendetektor": a text page on showing
+// differences of composition with backscattered electrons (heavy atoms bright, light atoms dark).
 #pragma once
 
-#include "common.h"
+#include "textpagewindow.h"
 
 namespace metallography {
 
-class TFormREMBSEEin : public lk::LessonWindow {
+class TFormREMBSEEin : public TextPageWindow {
 public:
-    TFormREMBSEEin()
-        : LessonWindow("TFormREMBSEEin", Lesson("Rasterelektronenmikroskopie: Rückstreuelektronendetektor"))
-    {
-    }
+    TFormREMBSEEin();
 };
 
 } // namespace metallography

@@ -1,15 +1,14 @@
-// Lesson window "Mikrobereichsanalyse mittels Spektroskopie": a text page introducing microanalysis
-// with X-ray spectrometers. So far the window itself: caption, colour, size, menu and status bar; the
-// lesson content is not drawn yet.
+// Lesson window "Mikrobereichsanalyse mittels Spektroskopie": a text page introducing energy- and
+// wavelength-dispersive X-ray spectroscopy: ionised inner shells, characteristic lines, detectors.
 #pragma once
 
-#include "common.h"
+#include "textpagewindow.h"
 
 namespace metallography {
 
-class TFormREMEDXEin : public lk::LessonWindow {
+class TFormREMEDXEin : public TextPageWindow {
 public:
-    TFormREMEDXEin() : LessonWindow("TFormREMEDXEin", Lesson("Mikrobereichsanalyse mittels Spektroskopie")) {}
+    TFormREMEDXEin();
 };
 
 } // namespace metallography

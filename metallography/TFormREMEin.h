@@ -1,15 +1,14 @@
-// Lesson window "Einleitung zur Rasterelektronenmikroskopie": a text page introducing scanning
-// electron microscopy. So far the window itself: caption, colour, size, menu and status bar; the
-// lesson content is not drawn yet.
+// Lesson window "Einleitung zur Rasterelektronenmikroskopie": a text page on the depth of field,
+// resolution, magnification and uses of the scanning electron microscope.
 #pragma once
 
-#include "common.h"
+#include "textpagewindow.h"
 
 namespace metallography {
 
-class TFormREMEin : public lk::LessonWindow {
+class TFormREMEin : public TextPageWindow {
 public:
-    TFormREMEin() : LessonWindow("TFormREMEin", Lesson("Einleitung zur Rasterelektronenmikroskopie")) {}
+    TFormREMEin();
 };
 
 } // namespace metallography

@@ -1,18 +1,15 @@
-// Lesson window "Rasterelektronenmikroskopie: Sekundärelektronendetektor": a text page on the
-// secondary electron detector. So far the window itself: caption, colour, size, menu and status bar;
-// the lesson content is not drawn yet.
+// Lesson window "Rasterelektronenmikroskopie: Sekundärelektronendetektor": a text page on imaging the
+// topography with secondary electrons: why inclined faces and edges look bright and where the
+// shadows come from.
 #pragma once
 
-#include "common.h"
+#include "textpagewindow.h"
 
 namespace metallography {
 
-class TFormREMSEEin : public lk::LessonWindow {
+class TFormREMSEEin : public TextPageWindow {
 public:
-    TFormREMSEEin()
-        : LessonWindow("TFormREMSEEin", Lesson("Rasterelektronenmikroskopie: Sekundärelektronendetektor"))
-    {
-    }
+    TFormREMSEEin();
 };
 
 } // namespace metallography

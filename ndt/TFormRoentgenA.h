@@ -14,8 +14,7 @@
 #include "lessonwindow.h"
 
 #include "lessonkit/lessonkit.h"
-
-#include <array>
+#include "lessonkit/wavelengthchart.h"
 
 namespace ndt {
 
@@ -26,13 +25,7 @@ public:
     lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
 
     // Chart geometry in paint-box pixels for a W x H screen.
-    struct Chart {
-        int W, H;
-        int CX, CY;                 // chart centre
-        std::array<int, 7> Decade;  // x of 10^-6 m ... 10^-12 m
-        int Yt, Yb;                 // top and bottom of the axis field and bands
-        int X0;                     // x of the red end of the visible band
-    };
+    using Chart = lk::WavelengthChart;
     static Chart ChartFor(int W, int H);
     // The geometry the window computed when it was created (the screen is
     // read once); all 0 before.
