@@ -4,9 +4,9 @@ namespace metallography {
 
 namespace {
 
-// The explanation page, unscaled: eleven lines on the BSE picture, then two on
-// the SE picture.
-constexpr lk::PlacedText kPage[] = {
+// The explanation beside the pictures, in pixels: eleven lines on the BSE
+// picture, then two on the SE picture.
+constexpr lk::PlacedText kLines[] = {
     {7, 30, "Die rasterelektronenmikroskopische "},
     {7, 60, "Aufnahme oben rechts zeigt das"},
     {7, 90, "Gefüge eines X6 CrNiMoTi 17.12,"},
@@ -24,31 +24,6 @@ constexpr lk::PlacedText kPage[] = {
 
 } // namespace
 
-TFormREMCrNi1::TFormREMCrNi1() : LessonWindow("TFormREMCrNi1", Lesson("Austenitischer Chrom-Nickel-Stahl"))
-{
-    PaintBoxHaupt.OnPaint = [this] { PaintBoxHauptPaint(); };
-}
-
-// The page is not scaled: it is centred in the window, the pictures overlap
-// its right half.
-void TFormREMCrNi1::FormCreate()
-{
-    PaintBoxHaupt.SetFont(lk::Font{"helvetica", 19, false, lk::clBlack});
-    PaintBoxHaupt.SetBounds((Width() - 775) / 2, 5, 775, 500);
-    ImageCr1.SetBounds(Width() / 2 - 20, 10, 393, 241);
-    ImageCr2.SetBounds(Width() / 2 - 20, 260, 393, 241);
-    ImageCr1.SetPicture(lk::LoadPicture("metallography", "TFormREMCrNi1.ImageCr1"));
-    ImageCr2.SetPicture(lk::LoadPicture("metallography", "TFormREMCrNi1.ImageCr2"));
-}
-
-void TFormREMCrNi1::PaintBoxHauptPaint()
-{
-    lk::Canvas& c = PaintBoxHaupt.Canvas;
-    c.Brush = {lk::hex(0xFFFF80)};
-    c.Rectangle(0, 0, PaintBoxHaupt.Width(), PaintBoxHaupt.Height());
-    c.Font.Color = lk::clBlack;
-    c.Font.Height = 18;
-    lk::Texts(c, kPage);
-}
+TFormREMCrNi1::TFormREMCrNi1() : PicturePageWindow("TFormREMCrNi1", {"Austenitischer Chrom-Nickel-Stahl", kLines}) {}
 
 } // namespace metallography

@@ -1,23 +1,15 @@
-// Lesson window "Austenitischer Chrom-Nickel-Stahl": two SEM pictures of the
-// same austenitic chromium-nickel steel, taken with the BSE detector (top) and
-// the SE detector (bottom), beside an explanation page.
+// Lesson window "Austenitischer Chrom-Nickel-Stahl": a picture page with two
+// SEM pictures of the same austenitic chromium-nickel steel, taken with the
+// BSE detector (top) and the SE detector (bottom), beside their explanation.
 #pragma once
 
-#include "common.h"
+#include "picturepagewindow.h"
 
 namespace metallography {
 
-class TFormREMCrNi1 : public lk::LessonWindow {
+class TFormREMCrNi1 : public PicturePageWindow {
 public:
     TFormREMCrNi1();
-
-    lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
-    lk::Image ImageCr1{this, "ImageCr1"};
-    lk::Image ImageCr2{this, "ImageCr2"};
-
-private:
-    void FormCreate() override;
-    void PaintBoxHauptPaint();
 };
 
 } // namespace metallography

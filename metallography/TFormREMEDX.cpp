@@ -62,11 +62,7 @@ void TFormREMEDX::PaintBoxHauptPaint()
     c.Pen = {lk::hex(0x010000), 1};
     c.Brush = {lk::hex(0xBEB7FF)};
     c.Rectangle(20, 20, bw - 20, bh - 20);
-    c.Pen.Width = 4;
-    for (int i = 0; i <= 255; ++i) {
-        c.Pen.Color = i == 0 ? lk::clBlack : lk::rgb(256 - i, 255 - i, i - 1);
-        lk::Line(c, {0, Height() - 4 * i}, {bw, Height() - 4 * i});
-    }
+    PaintRamp(c, bw, Height());
 
     // The specimen and the objective's pole piece (its y values absolute).
     c.Pen = {lk::clBlack, 1};
