@@ -43,6 +43,14 @@ const std::vector<std::string> kExplanation = {
     " geeignet.",
 };
 
+// The scene's labels.
+constexpr lk::PlacedText kSceneLabels[] = {
+    {50, 25, "Eindringkörper: Kugel aus gehärtetem Stahl. "},
+    {110, 90, "Prüfkraft  F"},
+    {205, 140, "D"},
+    {390, 250, "Probe"},
+};
+
 // The formula block, in drawing order: texts by their top-left corner, and the
 // fraction bars and the root sign as lines (a polyline through its points).
 constexpr lk::PlacedText kFormulaTitle = {332, 75, "Brinellhärte  HB"};
@@ -156,12 +164,7 @@ void TFormBrinell::PaintBoxHauptPaint()
     DrawDiameterLine(c);
     DrawSpecimen(c);
 
-    c.Brush.Style = lk::bsClear;
-    c.Font.Height = 18;
-    c.TextOut(50, 25, "Eindringkörper: Kugel aus gehärtetem Stahl. ");
-    c.TextOut(110, 90, "Prüfkraft  F");
-    c.TextOut(205, 140, "D");
-    c.TextOut(390, 250, "Probe");
+    DrawSceneLabels(c, kSceneLabels);
 }
 
 void TFormBrinell::StartClick()

@@ -57,6 +57,13 @@ const std::vector<std::string> kExplanation = {
     " ",
 };
 
+// The scene's labels.
+constexpr lk::PlacedText kSceneLabels[] = {
+    {15, 25, "Eindringkörper: stumpfer Diamantkegel mit 120° Spitzenwinkel."},
+    {80, 303, "Probe"},
+    {15, 50, "Rockwellhärte wird über die Eindringtiefe ermittelt"},
+};
+
 // The dimension of the depth to under the preliminary force: the surface
 // (y = 270) and the tip under Fo (y = 273) with a head on each.
 constexpr lk::Segment kDepthTo[] = {
@@ -133,11 +140,7 @@ void TFormRockwell::PaintBoxHauptPaint()
     DrawForceArrow(c, 80, 145);
     DrawSpecimen(c);
 
-    c.Brush.Style = lk::bsClear;
-    c.Font.Height = 18;
-    c.TextOut(15, 25, "Eindringkörper: stumpfer Diamantkegel mit 120° Spitzenwinkel.");
-    c.TextOut(80, 303, "Probe");
-    c.TextOut(15, 50, "Rockwellhärte wird über die Eindringtiefe ermittelt");
+    DrawSceneLabels(c, kSceneLabels);
 }
 
 void TFormRockwell::Start1Click()

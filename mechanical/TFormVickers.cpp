@@ -43,6 +43,14 @@ const std::vector<std::string> kExplanation = {
     " ",
 };
 
+// The scene's labels.
+constexpr lk::PlacedText kSceneLabels[] = {
+    {50, 25, "Eindringkörper: vierseitige Diamantpyramide "},
+    {50, 50, "mit 136° Spitzenwinkel."},
+    {110, 100, "Prüfkraft  F"},
+    {290, 240, "Probe"},
+};
+
 constexpr lk::PlacedText kFormulaTitle = {322, 75, "Vickershärte HV"};
 // HV = 0.189 * F / D², and what d1 and d2 are.
 constexpr lk::PlacedText kFormulaTexts[] = {
@@ -132,12 +140,7 @@ void TFormVickers::PaintBoxHauptPaint()
     DrawForceArrow(c, 80, 145);
     DrawSpecimen(c);
 
-    c.Brush.Style = lk::bsClear;
-    c.Font.Height = 18;
-    c.TextOut(50, 25, "Eindringkörper: vierseitige Diamantpyramide ");
-    c.TextOut(50, 50, "mit 136° Spitzenwinkel.");
-    c.TextOut(110, 100, "Prüfkraft  F");
-    c.TextOut(290, 240, "Probe");
+    DrawSceneLabels(c, kSceneLabels);
 }
 
 void TFormVickers::Start1Click()

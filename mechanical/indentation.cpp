@@ -117,6 +117,13 @@ void DrawProjectionLines(lk::Canvas& c, int x1, int x2)
     lk::Line(c, x2, 270, x2, 395);
 }
 
+void DrawSceneLabels(lk::Canvas& c, std::span<const lk::PlacedText> labels)
+{
+    c.Brush.Style = lk::bsClear;
+    c.Font.Height = 18;
+    lk::Texts(c, labels);
+}
+
 void DrawFormulaHead(lk::Canvas& c, const lk::PlacedText& title, const char* symbol)
 {
     c.TextOut(title.x, title.y, title.text);

@@ -13,6 +13,7 @@
 
 #include "lessonwindow.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,9 @@ void DrawCentreLines(lk::Canvas& c, int left);
 // The projection lines from the impression's edges at x1 and x2 in the side
 // view down to the plan view, with the pen as it stands.
 void DrawProjectionLines(lk::Canvas& c, int x1, int x2);
+
+// The scene's labels, transparent, font height 18.
+void DrawSceneLabels(lk::Canvas& c, std::span<const lk::PlacedText> labels);
 
 // The head of a formula block: its title, "<symbol> = 0.102 * Prüfkraft F /
 // Eindruckoberfläche A" with the fraction bar, in the canvas's font and pen.
