@@ -90,14 +90,6 @@ constexpr lk::Segment kDepthRemaining[] = {
 // A small open arrowhead: the triangle's outline only.
 void HeadOutline(lk::Canvas& c, lk::Point tip, lk::Point a, lk::Point b) { c.Polyline({tip, a, b, tip}); }
 
-// The holder alone, and the cones: the drawn cone reaches 5 pixels below y,
-// the short one (used to wipe) ends at y.
-void DrawHolder(lk::Canvas& c, int y)
-{
-    c.Polygon({{174, y - 15}, {170, y - 55}, {253, y - 55}, {248, y - 15}, {180, y - 15}});
-}
-void DrawShortCone(lk::Canvas& c, int y) { c.Polygon({{174, y - 15}, {212, y}, {246, y - 15}}); }
-
 // The plan view's centre lines and the projection lines from the edges of
 // the impression; both are drawn twice in the lowest-point tick.
 void DrawPlanGuides(lk::Canvas& c)
@@ -121,7 +113,7 @@ TFormRockwell::TFormRockwell()
 
 void TFormRockwell::DrawIndenter(lk::Canvas& c, int y)
 {
-    DrawHolder(c, y);
+    DrawTipHolder(c, y);
     c.Polygon({{174, y - 15}, {212, y + 5}, {246, y - 15}});
 }
 
@@ -253,7 +245,7 @@ void TFormRockwell::TestForceLifted()
     lk::Canvas& c = PaintBoxDown.Canvas;
     c.Brush.Color = kFieldColour;
     c.Pen.Color = kFieldColour;
-    DrawShortCone(c, Step.IndenterY);
+    DrawPointedTip(c, Step.IndenterY);
     TimerDown.SetInterval(kTravelInterval);
     c.Rectangle(50, 80, 200, 140);
     c.Rectangle(22, 230, 330, 269);
@@ -267,7 +259,7 @@ void TFormRockwell::Finish()
     lk::Canvas& c = PaintBoxDown.Canvas;
     c.Brush.Color = kFieldColour;
     c.Pen.Color = kFieldColour;
-    DrawShortCone(c, kRestY);
+    DrawPointedTip(c, kRestY);
     c.Brush.Color = kIndenterColour;
     c.Pen.Color = lk::clBlack;
     DrawIndenter(c, kRestY);

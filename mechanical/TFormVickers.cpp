@@ -89,7 +89,7 @@ void DrawMeanDiagonal(lk::Canvas& c)
 }
 
 // The pyramid alone (also used in the field colour to wipe the tip).
-void DrawPyramid(lk::Canvas& c, int y) { c.Polygon({{174, y - 15}, {212, y}, {246, y - 15}}); }
+void DrawPyramid(lk::Canvas& c, int y) { DrawPointedTip(c, y); }
 
 // HV = 0.102 * F / A = 0.189 * F / D², with the names of the diagonals.
 void DrawFormulaBlock(lk::Canvas& c)
@@ -120,7 +120,7 @@ TFormVickers::TFormVickers()
 // its tip at (212, y).
 void TFormVickers::DrawIndenter(lk::Canvas& c, int y)
 {
-    c.Polygon({{174, y - 15}, {170, y - 55}, {253, y - 55}, {248, y - 15}, {180, y - 15}});
+    DrawTipHolder(c, y);
     DrawPyramid(c, y);
 }
 

@@ -83,6 +83,13 @@ void IndentationLesson::StepDown()
     }
 }
 
+void DrawTipHolder(lk::Canvas& c, int y)
+{
+    c.Polygon({{174, y - 15}, {170, y - 55}, {253, y - 55}, {248, y - 15}, {180, y - 15}});
+}
+
+void DrawPointedTip(lk::Canvas& c, int y) { c.Polygon({{174, y - 15}, {212, y}, {246, y - 15}}); }
+
 void DrawForceArrow(lk::Canvas& c, int fromY, int tipY)
 {
     lk::Line(c, 212, fromY, 212, tipY);

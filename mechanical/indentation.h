@@ -76,6 +76,13 @@ private:
     const std::vector<std::string>& explanation_;
 };
 
+// The holder of the pointed indenters (pyramid and cone): a trapezoid
+// narrowing downwards, its foot at y - 15.
+void DrawTipHolder(lk::Canvas& c, int y);
+// A pointed tip under that holder with its point at (212, y): the Vickers
+// pyramid, and the Rockwell cone cut short (used to wipe its point).
+void DrawPointedTip(lk::Canvas& c, int y);
+
 // The test force F: an arrow straight down at x = 212 from fromY to its tip at tipY.
 void DrawForceArrow(lk::Canvas& c, int fromY, int tipY);
 
