@@ -7,39 +7,20 @@
 // The formula is shown, not evaluated.
 #pragma once
 
-#include "lessonwindow.h"
+#include "indentation.h"
 
 namespace mechanical {
 
-class TFormBrinell : public lk::LessonWindow {
+class TFormBrinell : public IndentationLesson {
 public:
     TFormBrinell();
 
     lk::MenuItem Start{this, "Start", "&Start"};
     lk::MenuItem Berechnungsgrundlagen1{this, "Berechnungsgrundlagen1", "&Berechnungsgrundlagen"};
     lk::MenuItem NeuZeichnen1{this, "NeuZeichnen1", "&Neu Zeichnen"};
-    // The static scene is painted on PaintBoxHaupt; PaintBoxDown covers the
-    // same area and has no paint handler: the moving indenter is drawn on it.
-    lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
-    lk::PaintBox PaintBoxDown{this, "PaintBoxDown"};
-    lk::Memo MemoErlaeuterung{this, "MemoErlaeuterung"};
-    lk::Timer TimerDown{this, "TimerDown", 10};
-
-    // Where the indenter rests: the y of the lowest point of the ball.
-    static constexpr int kRestY = 200;
-
-    // The animation's step state: the y of the lowest point of the ball (box
-    // pixels) and whether the indenter is on its way down or back up. At rest
-    // (Steps{}) it is at the top, going down next.
-    struct Steps {
-        int IndenterY = kRestY;
-        bool Ascending = false;
-    };
-    Steps Step;
 
 private:
-    void FormCreate() override;
-    void FormPaint();
+    void DrawIndenter(lk::Canvas& c, int y) override;
     void FormClose();
     void PaintBoxHauptPaint();
     void StartClick();

@@ -1,6 +1,8 @@
-// Lesson window "Härteprüfmaschine (schematisch)":
-// The introduction to hardness testing: an explanation beside a schematic hardness testing machine.
-// So far the bare window: caption, frame, "&Ende", Esc and the status bar.
+// Lesson window "Härteprüfmaschine (schematisch)": the introduction to
+// hardness testing. An explanation beside a static schematic of a hardness
+// testing machine: C-shaped frame, indenter, adjustable specimen table, the
+// selector for the test force, the release lever and the disc that shows the
+// enlarged impression. No animation, no choices.
 #pragma once
 
 #include "lessonwindow.h"
@@ -9,7 +11,15 @@ namespace mechanical {
 
 class TFormHaerte : public lk::LessonWindow {
 public:
-    TFormHaerte() : LessonWindow("TFormHaerte", Lesson("Härteprüfmaschine (schematisch)")) {}
+    TFormHaerte();
+
+    lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
+    lk::Memo MemoErlaeuterung{this, "MemoErlaeuterung"};
+
+private:
+    void FormCreate() override;
+    void FormPaint();
+    void PaintBoxHauptPaint();
 };
 
 } // namespace mechanical
