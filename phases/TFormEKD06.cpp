@@ -142,6 +142,8 @@ const std::vector<std::string> kExplanation = {
     "75 % Perlit und 25 % Ferrit (Alpha-Mischkristalle).",
 };
 
+using namespace run;
+
 // What happens when the cooling line reaches y. Between points 1 and 2 the
 // austenite's composition runs down the solidus (s), the melt's down the
 // liquidus (t); between points 3 and 4 the ferrite's stays at the iron side

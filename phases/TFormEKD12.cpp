@@ -41,6 +41,8 @@ const std::vector<std::string> kExplanation = {
     "an den Korngrenzen.",
 };
 
+using namespace run;
+
 // What happens when the cooling line reaches y. Between points 1 and 2 the
 // austenite's composition (s) runs down the solidus, the melt's (t) down the
 // liquidus; between points 3 and 4 the austenite's runs leftwards down S-E

@@ -42,6 +42,8 @@ const std::vector<std::string> kExplanation = {
     "(Perlit und Zementit).",
 };
 
+using namespace run;
+
 // What happens when the cooling line reaches y; it passes odd rows, and the
 // compositions are traced every fourth row. Between points 1 and 2 the
 // austenite's composition (s) runs down the solidus J-E, the melt's (t) down

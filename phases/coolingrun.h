@@ -52,7 +52,9 @@ struct RunEvent {
     const char* Text = "";
 };
 
-// Shorthands that keep a run's table close to how the lesson reads.
+// Shorthands that keep a run's table close to how the lesson reads; a data
+// unit opens this namespace where it writes its table.
+namespace run {
 constexpr RunEvent Fill(int at, int x1, int y1, int x2, int y2, lk::Color colour)
 {
     return {at, RunAct::Fill, x1, y1, x2, y2, 0, 0, colour};
@@ -82,6 +84,7 @@ constexpr RunEvent Trace(int at, int s, int t) { return Trace(at, at, s, t, t); 
 constexpr RunEvent TraceEnd(int at, int y, int s, int t) { return {at, RunAct::TraceEnd, s, y, t}; }
 constexpr RunEvent Jump(int at, int y) { return {at, RunAct::Jump, 0, y}; }
 constexpr RunEvent Stop(int at) { return {at, RunAct::Stop}; }
+} // namespace run
 
 // The memo beside the diagram: its size, anchored to the window's top right
 // corner with a margin; a height of 0 or less is that much less than the
