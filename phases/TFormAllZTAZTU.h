@@ -1,15 +1,18 @@
-// A lesson window of lesson_phases:
-// A text page on time-temperature austenitising and transformation diagrams.
-// So far the bare window: caption, frame, "&Ende", Esc and the status bar.
+// Lesson window "Allgemeines zu ZTA und ZTU-Schaubilder": a text page on what
+// the continuous and isothermal austenitising and transformation diagrams
+// show, and on bainite and martensite.
 #pragma once
 
-#include "lessonwindow.h"
+#include "textpagewindow.h"
 
 namespace phases {
 
-class TFormAllZTAZTU : public lk::LessonWindow {
+class TFormAllZTAZTU : public TextPageWindow {
 public:
-    TFormAllZTAZTU() : LessonWindow("TFormAllZTAZTU", Lesson("Allgemeines zu ZTA und ZTU-Schaubilder")) {}
+    TFormAllZTAZTU();
+
+protected:
+    void FormCreate() override;
 };
 
 } // namespace phases

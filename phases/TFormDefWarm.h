@@ -1,15 +1,13 @@
-// A lesson window of lesson_phases:
-// A text page defining heat treatment.
-// So far the bare window: caption, frame, "&Ende", Esc and the status bar.
+// Lesson window "Wärmebehandlung": the standard's definition of heat treatment.
 #pragma once
 
-#include "lessonwindow.h"
+#include "textpagewindow.h"
 
 namespace phases {
 
-class TFormDefWarm : public lk::LessonWindow {
+class TFormDefWarm : public TextPageWindow {
 public:
-    TFormDefWarm() : LessonWindow("TFormDefWarm", Lesson("Wärmebehandlung")) {}
+    TFormDefWarm();
 };
 
 } // namespace phases

@@ -10,7 +10,7 @@
 // the speed.
 #pragma once
 
-#include "lessonwindow.h"
+#include "coolingrun.h"
 
 namespace phases {
 
@@ -23,57 +23,19 @@ namespace phases {
 // Leaves the canvas with a clear brush and a solid black pen of width 1.
 void DrawIronCarbonDiagram(lk::Canvas& c, int boxWidth, int fieldRight = 717, int gradientRight = 716);
 
-class TFormEKD06 : public lk::LessonWindow {
+class TFormEKD06 : public CoolingRunWindow {
 public:
     TFormEKD06();
 
-    lk::MenuItem Start1{this, "Start1", "&Start"};
-    lk::MenuItem LschenNeu1{this, "LschenNeu1", "&Löschen/Neu"};
-    lk::MenuItem Textjanein1{this, "Textjanein1", "&Text ja/nein"};
-    // Speed control: the left end ("max") is 1 ms per step, the right end
-    // ("min") 2000 ms.
-    lk::Panel PanelMax{this, "PanelMax"};
-    lk::ScrollBar ScrollBarVab{this, "ScrollBarVab"};
-    lk::Panel PanelMin{this, "PanelMin"};
-    // The diagram and the traced paths are drawn on PaintBoxHaupt; the moving
-    // tie lines on PaintBoxUmwandlung, which covers the same rectangle and has
-    // no paint handler.
-    lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
-    lk::PaintBox PaintBoxUmwandlung{this, "PaintBoxUmwandlung"};
-    lk::Memo MemoErlaeuterung{this, "MemoErlaeuterung"};
-    lk::Timer TimerHaupt{this, "TimerHaupt", 1000};
     // Austenite crystallising from the melt (0 empty, 1 to 17 growing
     // crystals, 18 austenite grains), and ferrite forming at the austenite
     // grain boundaries (0 austenite, 1 to 6 growing ferrite, 7 ferrite and
     // pearlite).
-    lk::ImageList ImageListSCHA{100, 100};
-    lk::ImageList ImageListAFerPer{100, 100};
+    lk::ImageList& ImageListSCHA = Pictures[0];
+    lk::ImageList& ImageListAFerPer = Pictures[1];
 
     // x of the alloy's cooling line (0.6 % C) in the boxes.
     static constexpr int LegierungX = 110;
-    // Where the cooling line starts.
-    static constexpr int kStartY = 20;
-
-    // The animation's step state: the y the cooling line has reached and the
-    // next picture of each image list; a new run starts from Steps{}.
-    struct Steps {
-        int PositionY = kStartY;
-        int BildIndex = 0;
-        int BildIndexB = 0;
-    };
-    Steps Step;
-
-private:
-    void FormCreate() override;
-    void FormPaint();
-    void FormClose();
-    void PaintBoxHauptPaint();
-    void Start1Click();
-    void LschenNeu1Click();
-    void Textjanein1Click();
-    void ScrollBarVabScroll(int position);
-    void TimerHauptTimer();
-    void Reset();
 };
 
 } // namespace phases

@@ -1,18 +1,15 @@
-// A lesson window of lesson_phases:
-// A text page on time-dependent changes of state.
-// So far the bare window: caption, frame, "&Ende", Esc and the status bar.
+// Lesson window "Zeitabhängige Phasenänderungen / Grundlagen der
+// Wärmebehandlung": a text page on why heat treatment needs diagrams with a
+// time axis, and which kinds there are.
 #pragma once
 
-#include "lessonwindow.h"
+#include "textpagewindow.h"
 
 namespace phases {
 
-class TFormZZAll : public lk::LessonWindow {
+class TFormZZAll : public TextPageWindow {
 public:
-    TFormZZAll()
-        : LessonWindow("TFormZZAll", Lesson("Zeitabhängige Phasenänderungen / Grundlagen der Wärmebehandlung"))
-    {
-    }
+    TFormZZAll();
 };
 
 } // namespace phases

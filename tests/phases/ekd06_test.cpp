@@ -231,6 +231,10 @@ TEST(Ekd06Run, TieLinesVanishExactlyAndTheRunEndsAfter189Steps)
         EXPECT_EQ(px(h, x, y), kBlack) << "permanent tie line at " << y;
     for (int y = 20; y < 450; ++y)
         ASSERT_EQ(px(h, 110, y), kBlack) << "cooling line at " << y;
+    // The line above point 4 starts at the iron side, x = 55, one pixel left
+    // of the ferrite's path; its round end reaches x = 54.
+    EXPECT_EQ(px(h, 55, 394), kBlack);
+    EXPECT_EQ(px(h, 54, 394), kBlack);
 }
 
 // ---------------------------------------------------------------- controls
