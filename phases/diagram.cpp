@@ -27,4 +27,16 @@ int CurvePixel(double y)
     return lk::Round(stored);
 }
 
+void DrawTimeTemperatureBackground(lk::Canvas& c, int W, int H)
+{
+    for (int y = 0; y <= 255; ++y) {
+        c.Pen = {lk::rgb(255, 255 - y, 0), 2};
+        lk::Line(c, 4, y, W, y);
+    }
+    for (int y = 255; y <= H; ++y) {
+        c.Pen = {lk::rgb(510 - y, 0, 0), 2};
+        lk::Line(c, 4, y, W, y);
+    }
+}
+
 } // namespace phases

@@ -33,4 +33,9 @@ inline constexpr lk::PlacedText kAxisLabels[] = {
 // to the nearest pixel, halves to even.
 int CurvePixel(double y);
 
+// The background of the time-temperature diagrams (a W x H paint box): row by
+// row, in lines of width 2 from x = 4, yellow at the top through orange to
+// red at row 255, then darker red to the bottom.
+void DrawTimeTemperatureBackground(lk::Canvas& c, int W, int H);
+
 } // namespace phases
