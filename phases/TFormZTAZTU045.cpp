@@ -21,7 +21,6 @@ using ztucon::PhaseKind;
 
 constexpr lk::Color clNearBlack = lk::hex(0x010000); // frames and ZTU lines
 constexpr lk::Color clZtaLine = lk::hex(0x0A0000);   // ZTA lines
-constexpr lk::Color clFrameGold = lk::hex(0xFFD700);
 constexpr lk::Color clPath = lk::clRed;              // the traced heat treatment
 constexpr lk::Color clCooling = lk::clPurple;        // the cooling side: box and curves' brush
 
@@ -296,32 +295,13 @@ void TFormZTAZTU045::PaintBoxHauptPaint()
 
     DrawTimeTemperatureBackground(c, W, H);
 
-    // The two gold frames, ZTU first: the ZTA frame's right edge lies over it.
-    c.Pen = {clNearBlack, 2};
-    c.Brush = {clFrameGold};
-    c.Rectangle(f.ZX0, f.Y0, f.ZX1, f.Y1);
-    c.Rectangle(f.EX0, f.Y0, f.EX1, f.Y1);
-
-    // Dotted grids: every 200 °C in both frames, every decade in the ZTU
-    // frame, every grid width in the ZTA frame.
-    c.Brush.Style = lk::bsClear;
-    c.Pen = {clNearBlack, 1, lk::psDot};
-    for (int k = 1; k <= 5; ++k) {
-        const int y = lk::Round(f.Y1 - k * f.DY);
-        lk::Line(c, f.ZX0, y, f.ZX1, y);
-    }
-    for (int k = 0; k <= 5; ++k) {
-        const int x = lk::Round(f.ZX0 + k * f.ZDX);
-        lk::Line(c, x, f.Y0, x, f.Y1);
-    }
-    for (int k = 1; k <= 5; ++k) {
-        const int y = lk::Round(f.Y1 - k * f.DY);
-        lk::Line(c, f.EX0, y, f.EX1, y);
-    }
-    for (int k = 0; k <= 5; ++k) {
-        const int x = lk::Round(f.EX0 + k * f.EDX);
-        lk::Line(c, x, f.Y0, x, f.Y1);
-    }
+    // The two gold frames, ZTU first: the ZTA frame's right edge lies over
+    // it. Dotted grids every 200 °C, every decade in the ZTU frame, every
+    // grid width in the ZTA frame.
+    DrawGoldFrame(c, f.ZX0, f.Y0, f.ZX1, f.Y1);
+    DrawGoldFrame(c, f.EX0, f.Y0, f.EX1, f.Y1);
+    DrawDottedGrid(c, {f.ZX0, f.ZX1, f.Y0, f.Y1, f.DY, 1, 5, f.ZDX, 0, 5});
+    DrawDottedGrid(c, {f.EX0, f.EX1, f.Y0, f.Y1, f.DY, 1, 5, f.EDX, 0, 5});
 
     // Axis labels: the shared temperature axis left of the ZTA frame, a time axis under each frame.
     ztucon::DrawTemperatureAxis(c, f.EX0);

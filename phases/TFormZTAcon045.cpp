@@ -60,6 +60,7 @@ constexpr PictureEvent kPictures[] = {
 
 // ---------------------------------------------------------------- the explanation
 
+// The steel's own paragraphs; the closing ones are the same in both windows.
 constexpr const char* kErlaeuterung[] = {
     " Die Grafik soll anhand eines unlegierten Stahles mit",
     " 0.45 % Kohlenstoff zeigen, wie die Bildung des Austenits",
@@ -82,14 +83,6 @@ constexpr const char* kErlaeuterung[] = {
     " Dieselbe Verschiebung gilt für das Erreichen des homogenen",
     " Austenits: je schneller erwärmt wird, desto höher liegt",
     " die Temperatur, ab der der Austenit homogen ist.",
-    " ",
-    " Sind die Umwandlungslinien (A[c1b], A[c3], A[c1e]) für",
-    " bestimmte Legierungen einmal empirisch ermittelt, so kann",
-    " für jede andere Aufheizgeschwindigkeit die Phasenänderung",
-    " aus dem Schaubild abgelesen werden.",
-    " ",
-    " Nach der Vorführung kann eine eigene Aufheizgeschwindig-",
-    " keit eingegeben und mit \"Start\" eingezeichnet werden.",
     " ",
 };
 

@@ -73,6 +73,7 @@ constexpr PictureEvent kPictures[] = {
 
 // ---------------------------------------------------------------- the explanation
 
+// The steel's own paragraphs; the closing ones are the same in both windows.
 constexpr const char* kErlaeuterung[] = {
     " Die Grafik soll anhand eines unlegierten Stahles mit",
     " 0.70 % Kohlenstoff zeigen, wie die Bildung des Austenits",
@@ -95,14 +96,6 @@ constexpr const char* kErlaeuterung[] = {
     " ",
     " Dieselbe Verschiebung gilt für das Erreichen des homogenen",
     " Austenits.",
-    " ",
-    " Sind die Umwandlungslinien (A[c1b], A[c3], A[c1e]) für",
-    " bestimmte Legierungen einmal empirisch ermittelt, so kann",
-    " für jede andere Aufheizgeschwindigkeit die Phasenänderung",
-    " aus dem Schaubild abgelesen werden.",
-    " ",
-    " Nach der Vorführung kann eine eigene Aufheizgeschwindig-",
-    " keit eingegeben und mit \"Start\" eingezeichnet werden.",
     " ",
 };
 

@@ -6,6 +6,7 @@
 #include "lessonkit/assets.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -14,7 +15,6 @@ namespace phases::ztacon {
 namespace {
 
 constexpr lk::Color clNearBlack = lk::hex(0x010000); // the diagram's lines and texts
-constexpr lk::Color clFrameGold = lk::hex(0xFFD700);
 constexpr lk::Color clCurve = lk::hex(0x008000);      // heating curves
 constexpr lk::Color clHomogeneity = lk::hex(0x808080); // limit of homogeneous austenite
 
@@ -59,6 +59,19 @@ constexpr lk::PlacedText kEkdTexts[] = {
     {260, 134, "+Zementit "}, {53, 172, " Austenit "}, {75, 187, "+ Ferrit "},  {52, 225, " Ferrit "},
     {80, 309, " Perlit "},   {90, 324, "+ Ferrit "},   {220, 309, " Perlit "},  {230, 324, "+ Zementit "},
     {162, 332, "Eutektoid "}, {162, 347, " Perlit "},
+};
+
+// The explanation's closing paragraphs, after each steel's own: how the
+// diagram is used, and the learner's part.
+constexpr const char* kExplanationEnd[] = {
+    " Sind die Umwandlungslinien (A[c1b], A[c3], A[c1e]) für",
+    " bestimmte Legierungen einmal empirisch ermittelt, so kann",
+    " für jede andere Aufheizgeschwindigkeit die Phasenänderung",
+    " aus dem Schaubild abgelesen werden.",
+    " ",
+    " Nach der Vorführung kann eine eigene Aufheizgeschwindig-",
+    " keit eingegeben und mit \"Start\" eingezeichnet werden.",
+    " ",
 };
 
 void DrawDots(lk::Canvas& c, std::span<const Dot> dots, int x, float y)
@@ -127,29 +140,12 @@ void PaintDiagram(lk::PaintBox& box, const Steel& steel)
 
     DrawTimeTemperatureBackground(c, W, H);
 
-    // The two gold frames: ZTA diagram right, iron-carbon diagram left.
-    c.Pen = {clNearBlack, 2};
-    c.Brush = {clFrameGold};
-    c.Rectangle(f.ZX0, f.Y0, f.ZX1, f.Y1);
-    c.Rectangle(f.EX0, f.Y0, f.EX1, f.Y1);
-
-    // Dotted grids: every 200 °C in both frames, every time decade in the ZTA
-    // frame, every 0.2 % carbon in the iron-carbon frame.
-    c.Brush.Style = lk::bsClear;
-    c.Pen = {clNearBlack, 1, lk::psDot};
-    for (int k = 1; k <= 4; ++k) {
-        const int y = lk::Round(f.Y1 - k * f.DY);
-        lk::Line(c, f.ZX0, y, f.ZX1, y);
-        lk::Line(c, f.EX0, y, f.EX1, y);
-    }
-    for (int k = 0; k <= 5; ++k) {
-        const int x = lk::Round(f.ZX0 + k * f.ZDX);
-        lk::Line(c, x, f.Y0, x, f.Y1);
-    }
-    for (int k = 1; k <= 10; ++k) {
-        const int x = lk::Round(f.EX0 + k * f.EDX);
-        lk::Line(c, x, f.Y0, x, f.Y1);
-    }
+    // The two gold frames: ZTA diagram right, iron-carbon diagram left, with
+    // dotted grids every 200 °C, every time decade and every 0.2 % carbon.
+    DrawGoldFrame(c, f.ZX0, f.Y0, f.ZX1, f.Y1);
+    DrawGoldFrame(c, f.EX0, f.Y0, f.EX1, f.Y1);
+    DrawDottedGrid(c, {f.ZX0, f.ZX1, f.Y0, f.Y1, f.DY, 1, 4, f.ZDX, 0, 5});
+    DrawDottedGrid(c, {f.EX0, f.EX1, f.Y0, f.Y1, f.DY, 1, 4, f.EDX, 1, 10});
 
     // Axis labels: temperature left of both frames, then time and carbon.
     for (const int left : {f.ZX0, f.EX0}) {
@@ -234,7 +230,9 @@ void HeatingWindow::FormCreate()
     MemoErlaeuterung.SetWordWrap(false);
     MemoErlaeuterung.SetScrollBars(lk::ssHorizontal);
     MemoErlaeuterung.SetTabStop(false);
-    MemoErlaeuterung.SetLines({steel_.explanation.begin(), steel_.explanation.end()});
+    std::vector<std::string> lines(steel_.explanation.begin(), steel_.explanation.end());
+    lines.insert(lines.end(), std::begin(kExplanationEnd), std::end(kExplanationEnd));
+    MemoErlaeuterung.SetLines(lines);
 
     // The input row; the first paint moves it to its place above the status bar.
     EditVauf.SetBounds(600, 480, 40, 22);

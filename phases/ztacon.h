@@ -122,7 +122,7 @@ struct Steel {
     int boxRightMargin;      // PaintBoxHaupt's left = window width - this
     int memoWidth;
     bool boldButton;
-    std::span<const char* const> explanation;
+    std::span<const char* const> explanation; // the steel's own paragraphs, before the shared closing ones
     // Alloy box and critical temperatures on the iron-carbon diagram.
     lk::Segment alloyBox;
     std::span<const lk::PlacedText> alloyBoxTexts;

@@ -392,6 +392,8 @@ TEST(ZtaControls, InputNeuAndClosing)
     EXPECT_TRUE(w.EditVauf.Enabled());
 
     // "&Text Ja/nein" hides and shows the explanation.
+    EXPECT_EQ(w.MemoErlaeuterung.Count(), 30);
+    EXPECT_EQ(w.MemoErlaeuterung.Line(0).rfind(" Die Grafik soll anhand eines unlegierten Stahles mit", 0), 0u);
     EXPECT_TRUE(w.MemoErlaeuterung.Visible());
     ASSERT_TRUE(h.choose("&Text Ja/nein"));
     EXPECT_FALSE(w.MemoErlaeuterung.Visible());
