@@ -1,6 +1,7 @@
 #include "convert.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -76,6 +77,19 @@ double StrToFloat(const std::string& text)
     if (!ok)
         throw ConvertError("'" + text + "' ist kein gültiger Gleitkommawert");
     return v;
+}
+
+} // namespace lk
+
+namespace lk {
+
+std::string FloatToStr(float value)
+{
+    // Fixed notation of a float needs at most 39 digits before and 45 after
+    // the point; to_chars picks the shortest that round-trips.
+    char buf[128];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    return std::string(buf, r.ptr);
 }
 
 } // namespace lk

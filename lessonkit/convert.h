@@ -22,3 +22,13 @@ int StrToInt(const std::string& text);
 double StrToFloat(const std::string& text);
 
 } // namespace lk
+
+namespace lk {
+
+// A single-precision number as text: the shortest decimal form that reads back
+// as the same single-precision value, with a decimal point and without an
+// exponent ("2.5", "150", "999.9"). Written back into input fields, where the
+// user sees the value the lesson works with.
+std::string FloatToStr(float value);
+
+} // namespace lk

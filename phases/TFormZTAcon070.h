@@ -1,19 +1,20 @@
-// A lesson window of lesson_phases:
-// The continuous austenitising diagram of a steel with 0.70 % carbon, with heating curves.
-// So far the bare window: caption, frame, "&Ende", Esc and the status bar.
+// Lesson window "Kontinuierliches Zeit-Temperatur-Austenitisierungs-Schaubild"
+// for an unalloyed steel with 0.70 % carbon: the steel corner of the
+// iron-carbon diagram beside the ZTA diagram for continuous heating. As in the
+// 0.45 % window, but the residual carbides dissolve clearly after the ferrite,
+// so the diagram has a line of its own for the end of carbide dissolution
+// (A(c1e)) and a fourth micrograph.
 #pragma once
 
-#include "lessonwindow.h"
+#include "ztacon.h"
 
 namespace phases {
 
-class TFormZTAcon070 : public lk::LessonWindow {
+class TFormZTAcon070 : public ztacon::HeatingWindow {
 public:
-    TFormZTAcon070()
-        : LessonWindow("TFormZTAcon070", Lesson("Kontinuierliches Zeit-Temperatur-Austenitisierungs-Schaubild für "
-                                                "einen unlegierten Stahl mit C =  0.70 % (schematisch) "))
-    {
-    }
+    TFormZTAcon070();
+
+    lk::Timer TimerAcm{this, "TimerAcm", 50};
 };
 
 } // namespace phases

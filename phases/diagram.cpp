@@ -27,4 +27,37 @@ int CurvePixel(double y)
     return lk::Round(stored);
 }
 
+void DrawTimeTemperatureBackground(lk::Canvas& c, int W, int H)
+{
+    for (int y = 0; y <= 255; ++y) {
+        c.Pen = {lk::rgb(255, 255 - y, 0), 2};
+        lk::Line(c, 4, y, W, y);
+    }
+    for (int y = 255; y <= H; ++y) {
+        c.Pen = {lk::rgb(510 - y, 0, 0), 2};
+        lk::Line(c, 4, y, W, y);
+    }
+}
+
+void DrawGoldFrame(lk::Canvas& c, int x0, int y0, int x1, int y1)
+{
+    c.Pen = {lk::hex(0x010000), 2};
+    c.Brush = {lk::hex(0xFFD700)};
+    c.Rectangle(x0, y0, x1, y1);
+}
+
+void DrawDottedGrid(lk::Canvas& c, const Grid& g)
+{
+    c.Brush.Style = lk::bsClear;
+    c.Pen = {lk::hex(0x010000), 1, lk::psDot};
+    for (int k = g.rowFirst; k <= g.rowLast; ++k) {
+        const int y = lk::Round(g.bottom - k * g.dy);
+        lk::Line(c, g.x0, y, g.x1, y);
+    }
+    for (int k = g.colFirst; k <= g.colLast; ++k) {
+        const int x = lk::Round(g.x0 + k * g.dx);
+        lk::Line(c, x, g.top, x, g.bottom);
+    }
+}
+
 } // namespace phases

@@ -33,4 +33,24 @@ inline constexpr lk::PlacedText kAxisLabels[] = {
 // to the nearest pixel, halves to even.
 int CurvePixel(double y);
 
+// The background of the time-temperature diagrams (a W x H paint box): row by
+// row, in lines of width 2 from x = 4, yellow at the top through orange to
+// red at row 255, then darker red to the bottom.
+void DrawTimeTemperatureBackground(lk::Canvas& c, int W, int H);
+
+// The gold frame of a time-temperature diagram, outlined near-black, width 2.
+void DrawGoldFrame(lk::Canvas& c, int x0, int y0, int x1, int y1);
+
+// The dotted near-black grid of a frame: rows at bottom - k * dy for k from
+// rowFirst to rowLast, from x0 to x1; columns at x0 + k * dx for k from
+// colFirst to colLast, from top to bottom.
+struct Grid {
+    int x0, x1, top, bottom;
+    float dy;
+    int rowFirst, rowLast;
+    float dx;
+    int colFirst, colLast;
+};
+void DrawDottedGrid(lk::Canvas& c, const Grid& g);
+
 } // namespace phases

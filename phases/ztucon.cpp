@@ -244,10 +244,15 @@ void StartCurve(lk::PaintBox& overlay, CurvePoint p)
 
 bool RateTick(lk::PaintBox& overlay, const Curve& curve, CurvePoint p)
 {
+    return CurveTick(overlay, curve, p, {clCurve, 3, clCurve});
+}
+
+bool CurveTick(lk::PaintBox& overlay, const Curve& curve, CurvePoint p, const CurveLook& look)
+{
     lk::Canvas& c = overlay.Canvas;
     p.y = CoolingLaw(curve.c, p.x);
-    c.Pen = {clCurve, 3};
-    c.Brush = {clCurve};
+    c.Pen = {look.pen, look.width};
+    c.Brush = {look.brush};
     c.Font.Color = lk::clBlack;
 
     // Each phase sees CurveX as the phases before it left it, so at a phase
@@ -257,7 +262,7 @@ bool RateTick(lk::PaintBox& overlay, const Curve& curve, CurvePoint p)
             continue;
         switch (ph.kind) {
         case PhaseKind::Law:
-            c.LineTo(p.x, lk::Round(p.y));
+            c.LineTo(p.x, lk::Round(p.y + ph.offset));
             p.x += ph.step;
             break;
         case PhaseKind::DrawThenStep:
@@ -445,6 +450,22 @@ void CoolingWindow::RateStep(int i)
         return;
     Curves.Finish(i);
     RateEnded(i);
+}
+
+// ---------------------------------------------------------------- parts for other designs
+
+void DrawTemperatureAxis(lk::Canvas& c, int left)
+{
+    for (const ColouredText& t : kTemperatureAxis) {
+        c.Font.Color = t.colour;
+        c.TextOut(left + t.x, t.y, t.text);
+    }
+}
+
+void DrawZtuLines(lk::Canvas& c, const Frames& f, std::span<const DiagramLine> lines)
+{
+    for (DiagramLine line : lines)
+        DrawDiagramLine(c, line, f, [](const Frames& fr, double u) { return fr.DecadeX(u); });
 }
 
 } // namespace phases::ztucon

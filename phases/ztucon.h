@@ -108,6 +108,7 @@ struct Phase {
     double slope = 0;
     double x0 = 0;
     double y0 = 0;
+    int offset = 0; // Law only: the line is drawn this many rows below the law's value
 };
 constexpr int kNoLimit = 1 << 30;
 
@@ -286,5 +287,27 @@ private:
     CurveCommands Curves{{&VGleich, &V004, &VRate2, &VRate3, &V60, &V600},
                          {&TimerGleich, &Timer004, &TimerRate2, &TimerRate3, &Timer60, &Timer600}};
 };
+
+// ---------------------------------------------------------------- parts for other designs
+
+// How a rate curve is drawn: its pen and the brush under its texts.
+struct CurveLook {
+    lk::Color pen;
+    int width;
+    lk::Color brush;
+};
+
+// One tick of a rate curve on the overlay, drawn with the given look: phases
+// (a Law phase honours its offset), dots and, at the end, the end texts.
+// Returns true when the curve has ended.
+bool CurveTick(lk::PaintBox& overlay, const Curve& curve, CurvePoint p, const CurveLook& look);
+
+// The temperature axis left of a frame whose left edge is `left`: the title
+// above it and the values every 200 °C from 1200 °C down (rows of a frame
+// from row 20 to H - 70 of a 500 pixel high box).
+void DrawTemperatureAxis(lk::Canvas& c, int left);
+
+// ZTU diagram lines, (decade position u, °C), as polylines in the frames' pixels.
+void DrawZtuLines(lk::Canvas& c, const Frames& f, std::span<const DiagramLine> lines);
 
 } // namespace phases::ztucon
