@@ -9,8 +9,7 @@ namespace {
 constexpr int kTextWidth = 530, kTextHeight = 200;
 constexpr int kDiagramWidth = 790, kDiagramHeight = 530;
 
-// The explanation: the two systems in their colours, then what tells them
-// apart.
+// The explanation: the two systems in their colours, then what tells them apart.
 constexpr lk::PlacedText kHeading[] = {{10, 10, "metastabiles Eisen-Kohlenstoff-Schaubild"}};
 constexpr lk::PlacedText kStableHeading[] = {{205, 30, "+ stabiles Eisen-Kohlenstoff-Schaubild."}};
 constexpr lk::PlacedText kExplanation[] = {
@@ -28,8 +27,7 @@ constexpr lk::PlacedText kConclusion[] = {
 } // namespace
 
 TFormEKDGesamt::TFormEKDGesamt()
-    : LessonWindow("TFormEKDGesamt", Lesson("Eisen-Kohlenstoff-Schaubild: metastabiler "
-                                            "(stabiler) Zustand)"))
+    : LessonWindow("TFormEKDGesamt", Lesson("Eisen-Kohlenstoff-Schaubild: metastabiler (stabiler) Zustand)"))
 {
     OnPaint = [this] { FormPaint(); };
     PaintBoxHaupt.OnPaint = [this] { PaintBoxHauptPaint(); };
@@ -72,8 +70,7 @@ void TFormEKDGesamt::PaintBoxTextPaint()
     lk::Texts(c, kConclusion);
 }
 
-// Both systems at once, drawn straight over whatever shows; the explanation
-// goes away.
+// Both systems at once, drawn straight over whatever shows; the explanation goes away.
 void TFormEKDGesamt::MetastabilerstabilerZustand1Click()
 {
     PaintBoxHauptPaint();

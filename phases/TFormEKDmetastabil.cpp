@@ -185,8 +185,8 @@ constexpr lk::PlacedText kPearliteCaptions[] = {
 } // namespace
 
 TFormEKDmetastabil::TFormEKDmetastabil()
-    : LessonWindow("TFormEKDmetastabil", Lesson("Eisen-Kohlenstoff-Schaubild: metastabiler Zustand  (Austenit, "
-                                                "Ferrit und Perlit)"))
+    : LessonWindow("TFormEKDmetastabil",
+                   Lesson("Eisen-Kohlenstoff-Schaubild: metastabiler Zustand  (Austenit, Ferrit und Perlit)"))
 {
     lk::LoadImageList(ImageList1, "phases", "TFormEKDmetastabil.ImageList1", 3);
 

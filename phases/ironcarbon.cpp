@@ -147,40 +147,22 @@ constexpr lk::PlacedText kCoolingLetters[] = {
     {720, 430, "L"}, {720, 396, "K"}, {520, 200, "1147°C"}, {520, 380, " 723°C"},
 };
 
+// Field names both the cooling diagram and the overview show at the same places.
+constexpr lk::PlacedText kFieldNames[] = {
+    {420, 70, "Schmelze"},          {76, 37, "Schmelze"},          {200, 130, "Schmelze + Austenit"},
+    {120, 240, "Austenit"},         {16, 339, "Austenit"},         {28, 101, "Austenit"},
+    {150, 420, "Sekundärzementit"}, {160, 400, "Perlit+"},         {75, 400, "Perlit+"},
+    {120, 413, "Perlit"},           {483, 275, "Ledeburit"},       {580, 300, "Ledeburit"},
+    {540, 420, "Ledeburit"},        {580, 280, "Primärzementit+"}, {540, 400, "Primärzementit+"},
+    {600, 170, "Schmelze+"},        {600, 185, "Primärzementit"},  {190, 75, "Liquiduslinie"},
+    {203, 170, "Soliduslinie"},     {80, 420, "Ferrit"},           {18, 415, "Ferrit"},
+    {10, 328, "Ferrit+"},           {1, 70, "DELTA-Ferrit"},       {35, 88, "DELTA-Ferrit+"},
+};
+// The cooling diagram's own field names.
 constexpr lk::PlacedText kCoolingFieldNames[] = {
-    {420, 70, "Schmelze"},
-    {76, 37, "Schmelze"},
-    {200, 130, "Schmelze + Austenit"},
-    {120, 240, "Austenit"},
-    {320, 280, "Austenit"},
-    {16, 339, "Austenit"},
-    {28, 101, "Austenit"},
-    {180, 350, "Austenit+"},
-    {140, 375, "Sekundärzementit"},
-    {150, 420, "Sekundärzementit"},
-    {160, 400, "Perlit+"},
-    {75, 400, "Perlit+"},
-    {295, 415, "Perlit+"},
-    {120, 413, "Perlit"},
-    {483, 275, "Ledeburit"},
-    {580, 300, "Ledeburit"},
-    {290, 430, "Ledeburit"},
-    {540, 420, "Ledeburit"},
-    {320, 300, "+Ledeburit"},
-    {320, 320, "+Sekundärzementit"},
-    {580, 280, "Primärzementit+"},
-    {540, 400, "Primärzementit+"},
-    {278, 400, "Sekundärzementit+"},
-    {600, 170, "Schmelze+"},
-    {600, 185, "Primärzementit"},
-    {190, 75, "Liquiduslinie"},
-    {203, 170, "Soliduslinie"},
-    {80, 420, "Ferrit"},
-    {18, 415, "Ferrit"},
-    {10, 328, "Ferrit+"},
-    {1, 70, "DELTA-Ferrit"},
-    {130, 37, "+ DELTA-Ferrit"},
-    {35, 88, "DELTA-Ferrit+"},
+    {320, 280, "Austenit"},          {180, 350, "Austenit+"},         {140, 375, "Sekundärzementit"},
+    {295, 415, "Perlit+"},           {290, 430, "Ledeburit"},         {320, 300, "+Ledeburit"},
+    {320, 320, "+Sekundärzementit"}, {278, 400, "Sekundärzementit+"}, {130, 37, "+ DELTA-Ferrit"},
 };
 
 // The points and temperatures both systems share, at the same places.
@@ -193,8 +175,7 @@ constexpr lk::PlacedText kMetastableLetters[] = {
     {60, 396, "P"},       {53, 110, "N"},       {67, 116, "=1392°C"},     {380, 390, "723°C"},
     {380, 220, "1147°C"}, {675, 128, "1320°C"}, {600, 135, "metastabil"},
 };
-// F and K: beside the red F' and K' in the combined diagram, further right
-// alone.
+// F and K: beside the red F' and K' in the combined diagram, further right alone.
 constexpr lk::PlacedText kCombinedFK[] = {{700, 218, "F"}, {700, 396, "K"}};
 constexpr lk::PlacedText kMetastableFK[] = {{720, 218, "F"}, {705, 396, "K"}};
 // The stable points where the combined diagram shows where they differ.
@@ -208,40 +189,11 @@ constexpr lk::PlacedText kStableLetters[] = {
     {720, 192, "F´"}, {380, 375, "738°C"},  {380, 195, "1153°C"},
 };
 
+// The overview's own field names (both systems and the metastable alone).
 constexpr lk::PlacedText kMetastableFieldNames[] = {
-    {420, 70, "Schmelze"},
-    {76, 37, "Schmelze"},
-    {200, 130, "Schmelze + Austenit"},
-    {120, 240, "Austenit"},
-    {16, 339, "Austenit"},
-    {28, 101, "Austenit"},
-    {170, 340, "Austenit+"},
-    {320, 280, "Austenit+"},
-    {140, 365, "Sekundärzementit"},
-    {150, 420, "Sekundärzementit"},
-    {320, 320, "Sekundärzementit"},
-    {160, 400, "Perlit+"},
-    {75, 400, "Perlit+"},
-    {295, 425, "Perlit+"},
-    {120, 413, "Perlit"},
-    {483, 275, "Ledeburit"},
-    {580, 300, "Ledeburit"},
-    {290, 440, "Ledeburit"},
-    {540, 420, "Ledeburit"},
-    {320, 300, "Ledeburit+"},
-    {580, 280, "Primärzementit+"},
-    {540, 400, "Primärzementit+"},
-    {278, 410, "Sekundärzementit+"},
-    {600, 170, "Schmelze+"},
-    {600, 185, "Primärzementit"},
-    {190, 75, "Liquiduslinie"},
-    {203, 170, "Soliduslinie"},
-    {80, 420, "Ferrit"},
-    {18, 415, "Ferrit"},
-    {10, 328, "Ferrit+"},
-    {1, 70, "DELTA-Ferrit"},
-    {140, 37, "+ DELTA-Ferrit"},
-    {35, 88, "DELTA-Ferrit+"},
+    {170, 340, "Austenit+"},        {320, 280, "Austenit+"},         {140, 365, "Sekundärzementit"},
+    {320, 320, "Sekundärzementit"}, {295, 425, "Perlit+"},           {290, 440, "Ledeburit"},
+    {320, 300, "Ledeburit+"},       {278, 410, "Sekundärzementit+"}, {140, 37, "+ DELTA-Ferrit"},
 };
 
 constexpr lk::PlacedText kStableFieldNames[] = {
@@ -310,7 +262,8 @@ constexpr TextLayer kCoolingAxes[] = {
     {lk::clBlack, kCoolingCementiteUnit},
 };
 constexpr LineLayer kCoolingLineLayers[] = {{kBlackLine, kCoolingLines}, {kBlackDashed, {}, kCoolingDashed}};
-constexpr TextLayer kCoolingLabels[] = {{lk::clBlack, kCoolingLetters}, {lk::clBlack, kCoolingFieldNames}};
+constexpr TextLayer kCoolingLabels[] = {
+    {lk::clBlack, kCoolingLetters}, {lk::clBlack, kFieldNames}, {lk::clBlack, kCoolingFieldNames}};
 
 // The overview's temperature axis, the same in all its variants; its carbon
 // row at 493 (stable alone: 499), the cementite row (not in the stable
@@ -353,14 +306,12 @@ constexpr LineLayer kStableLineLayers[] = {
 };
 
 constexpr TextLayer kCombinedLabels[] = {
-    {lk::clBlue, kSharedLetters},        {lk::clBlue, kMetastableLetters},    {lk::clBlue, kCombinedFK},
-    {lk::clRed, kCombinedStableLetters}, {lk::clBlue, kMetastableFieldNames},
+    {lk::clBlue, kSharedLetters},        {lk::clBlue, kMetastableLetters}, {lk::clBlue, kCombinedFK},
+    {lk::clRed, kCombinedStableLetters}, {lk::clBlue, kFieldNames},        {lk::clBlue, kMetastableFieldNames},
 };
 constexpr TextLayer kMetastableLabels[] = {
-    {lk::clBlue, kSharedLetters},
-    {lk::clBlue, kMetastableLetters},
-    {lk::clBlue, kMetastableFK},
-    {lk::clBlue, kMetastableFieldNames},
+    {lk::clBlue, kSharedLetters}, {lk::clBlue, kMetastableLetters},    {lk::clBlue, kMetastableFK},
+    {lk::clBlue, kFieldNames},    {lk::clBlue, kMetastableFieldNames},
 };
 constexpr TextLayer kStableLabels[] = {
     {clStableText, kSharedLetters},
@@ -371,24 +322,46 @@ constexpr TextLayer kStableLabels[] = {
 constexpr int kOverviewFont = 15;
 constexpr int kOverviewBottom = 493; // 500 °C
 
-constexpr Diagram kCooling{12,
-                           {lk::clYellow, lk::clBlack, 717, 452, 716},
-                           kCoolingTemperatures,
-                           kCoolingAxes,
-                           kCoolingLineLayers,
-                           kCoolingLabels};
-constexpr Diagram kCombined{kOverviewFont,         {lk::clYellow, lk::clBlack, 717, kOverviewBottom},
-                            kOverviewTemperatures, kCombinedAxes,
-                            kCombinedLineLayers,   kCombinedLabels};
-constexpr Diagram kMetastable{kOverviewFont,         {clMetastableField, lk::clBlue, 717, kOverviewBottom},
-                              kOverviewTemperatures, kMetastableAxes,
-                              kMetastableLineLayers, kMetastableLabels};
-constexpr Diagram kSteelCorner{kOverviewFont,         {clMetastableField, lk::clBlue, 717, kOverviewBottom},
-                               kOverviewTemperatures, kSteelCornerAxes,
-                               kMetastableLineLayers, kMetastableLabels};
-constexpr Diagram kStable{kOverviewFont,         {clStableField, lk::clRed, 717, kOverviewBottom},
-                          kOverviewTemperatures, kStableAxes,
-                          kStableLineLayers,     kStableLabels};
+constexpr Diagram kCooling{
+    .fontHeight = 12,
+    .field = {.fill = lk::clYellow, .frame = lk::clBlack, .right = 717, .bottom = 452, .gradientRight = 716},
+    .temperatures = kCoolingTemperatures,
+    .axes = kCoolingAxes,
+    .lines = kCoolingLineLayers,
+    .labels = kCoolingLabels,
+};
+constexpr Diagram kCombined{
+    .fontHeight = kOverviewFont,
+    .field = {.fill = lk::clYellow, .frame = lk::clBlack, .bottom = kOverviewBottom},
+    .temperatures = kOverviewTemperatures,
+    .axes = kCombinedAxes,
+    .lines = kCombinedLineLayers,
+    .labels = kCombinedLabels,
+};
+constexpr Diagram kMetastable{
+    .fontHeight = kOverviewFont,
+    .field = {.fill = clMetastableField, .frame = lk::clBlue, .bottom = kOverviewBottom},
+    .temperatures = kOverviewTemperatures,
+    .axes = kMetastableAxes,
+    .lines = kMetastableLineLayers,
+    .labels = kMetastableLabels,
+};
+constexpr Diagram kSteelCorner{
+    .fontHeight = kOverviewFont,
+    .field = {.fill = clMetastableField, .frame = lk::clBlue, .bottom = kOverviewBottom},
+    .temperatures = kOverviewTemperatures,
+    .axes = kSteelCornerAxes,
+    .lines = kMetastableLineLayers,
+    .labels = kMetastableLabels,
+};
+constexpr Diagram kStable{
+    .fontHeight = kOverviewFont,
+    .field = {.fill = clStableField, .frame = lk::clRed, .bottom = kOverviewBottom},
+    .temperatures = kOverviewTemperatures,
+    .axes = kStableAxes,
+    .lines = kStableLineLayers,
+    .labels = kStableLabels,
+};
 
 void DrawTexts(lk::Canvas& c, const TextLayer& layer)
 {
