@@ -330,38 +330,27 @@ constexpr Diagram kCooling{
     .lines = kCoolingLineLayers,
     .labels = kCoolingLabels,
 };
-constexpr Diagram kCombined{
-    .fontHeight = kOverviewFont,
-    .field = {.fill = lk::clYellow, .frame = lk::clBlack, .bottom = kOverviewBottom},
-    .temperatures = kOverviewTemperatures,
-    .axes = kCombinedAxes,
-    .lines = kCombinedLineLayers,
-    .labels = kCombinedLabels,
-};
-constexpr Diagram kMetastable{
-    .fontHeight = kOverviewFont,
-    .field = {.fill = clMetastableField, .frame = lk::clBlue, .bottom = kOverviewBottom},
-    .temperatures = kOverviewTemperatures,
-    .axes = kMetastableAxes,
-    .lines = kMetastableLineLayers,
-    .labels = kMetastableLabels,
-};
-constexpr Diagram kSteelCorner{
-    .fontHeight = kOverviewFont,
-    .field = {.fill = clMetastableField, .frame = lk::clBlue, .bottom = kOverviewBottom},
-    .temperatures = kOverviewTemperatures,
-    .axes = kSteelCornerAxes,
-    .lines = kMetastableLineLayers,
-    .labels = kMetastableLabels,
-};
-constexpr Diagram kStable{
-    .fontHeight = kOverviewFont,
-    .field = {.fill = clStableField, .frame = lk::clRed, .bottom = kOverviewBottom},
-    .temperatures = kOverviewTemperatures,
-    .axes = kStableAxes,
-    .lines = kStableLineLayers,
-    .labels = kStableLabels,
-};
+// The overview's diagrams: down to 500 °C, font 15, coloured by their system.
+constexpr Diagram Overview(lk::Color fill, lk::Color frame, std::span<const TextLayer> axes,
+                           std::span<const LineLayer> lines, std::span<const TextLayer> labels)
+{
+    return {
+        kOverviewFont, {.fill = fill, .frame = frame, .bottom = kOverviewBottom}, kOverviewTemperatures, axes, lines,
+        labels};
+}
+
+constexpr Diagram kCombined = Overview(lk::clYellow, lk::clBlack, kCombinedAxes, kCombinedLineLayers, kCombinedLabels);
+constexpr Diagram kMetastable =
+    Overview(clMetastableField, lk::clBlue, kMetastableAxes, kMetastableLineLayers, kMetastableLabels);
+constexpr Diagram kStable = Overview(clStableField, lk::clRed, kStableAxes, kStableLineLayers, kStableLabels);
+
+// The metastable diagram with its cementite unit further left.
+constexpr Diagram WithAxes(Diagram d, std::span<const TextLayer> axes)
+{
+    d.axes = axes;
+    return d;
+}
+constexpr Diagram kSteelCorner = WithAxes(kMetastable, kSteelCornerAxes);
 
 void DrawTexts(lk::Canvas& c, const TextLayer& layer)
 {
