@@ -137,8 +137,7 @@ constexpr Course kStableOwn[] = {
     {kAB},
 };
 
-// ------------------------------------------------------------ letters,
-// temperatures and field names
+// ------------------------------------------------------------ letters, temperatures, field names
 
 constexpr lk::PlacedText kCoolingLetters[] = {
     {53, 27, "A"},   {100, 49, "B"},  {488, 217, "C"},      {720, 135, "D"},      {260, 218, "E"},
@@ -209,8 +208,7 @@ constexpr lk::PlacedText kStableFieldNames[] = {
     {50, 425, "Ferrit"},
 };
 
-// ------------------------------------------------------------ the diagrams as
-// data
+// ------------------------------------------------------------ the diagrams as data
 
 // Texts of one colour, moved down by dy (the axes whose row is the diagram's).
 struct TextLayer {
