@@ -1,15 +1,18 @@
-// A lesson window of lesson_phases:
-// A text page introducing the iron-carbon diagram.
-// So far the bare window: caption, frame, "&Ende", Esc and the status bar.
+// Lesson window "Allgemeines zum Eisen-Kohlenstoff-Schaubild": a text page
+// introducing the iron-carbon diagram, iron and carbon before the drawn
+// lessons of the diagram.
 #pragma once
 
-#include "lessonwindow.h"
+#include "textpagewindow.h"
 
 namespace phases {
 
-class TFormAllEKD : public lk::LessonWindow {
+class TFormAllEKD : public TextPageWindow {
 public:
-    TFormAllEKD() : LessonWindow("TFormAllEKD", Lesson("Allgemeines zum Eisen-Kohlenstoff-Schaubild")) {}
+    TFormAllEKD();
+
+private:
+    void FormPaint();
 };
 
 } // namespace phases

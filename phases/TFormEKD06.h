@@ -11,17 +11,9 @@
 #pragma once
 
 #include "coolingrun.h"
+#include "ironcarbon.h"
 
 namespace phases {
-
-// The metastable iron-carbon diagram (iron-cementite, 0 to 6.67 % C, 600 to
-// 1600 °C) with its lines, points and field names, drawn on a 760 x 500 paint
-// box over a yellow-to-red background. Carbon content c lies at x = 50 + 100 c;
-// 100 °C are 43 pixels (600 °C at y = 442, the eutectic 1147 °C at y = 215, the
-// eutectoid 723 °C at y = 395). The three cooling lessons share it; the field's
-// right edge and the right end of its inner gradient may differ between them.
-// Leaves the canvas with a clear brush and a solid black pen of width 1.
-void DrawIronCarbonDiagram(lk::Canvas& c, int boxWidth, int fieldRight = 717, int gradientRight = 716);
 
 class TFormEKD06 : public CoolingRunWindow {
 public:

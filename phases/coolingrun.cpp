@@ -1,6 +1,6 @@
 #include "coolingrun.h"
 
-#include "TFormEKD06.h"
+#include "ironcarbon.h"
 
 #include "lessonkit/assets.h"
 
