@@ -34,7 +34,7 @@ constexpr const char* kErlaeuterung[] = {
 constexpr Treatment kHaerten{
     .caption = "Schematische Prozessführung beim Härten",
     .processCaption = "&Austenitisierung und schnelle Abkühlung",
-    .ztu = {"ZTUWasserabkuehlung", "Abkühlung im &ZTU-Schaubild", "Timer600"},
+    .ztu = TFormHaerten::kZtu,
     .layout = {333, 170, 600, 700, 428, 170, lk::ssBoth},
     .definition = kDefinition,
     .explanation = kErlaeuterung,

@@ -14,6 +14,7 @@ public:
     TFormHaerten();
 
     // The ZTU command and its timer, under their own names.
+    static constexpr ztucon::CommandNames kZtu{"ZTUWasserabkuehlung", "Abkühlung im &ZTU-Schaubild", "Timer600"};
     lk::MenuItem& ZTUWasserabkuehlung = ZTUItem;
     lk::Timer& Timer600 = TimerZTU;
 };

@@ -20,7 +20,7 @@ constexpr lk::PlacedText kDefinition[] = {
 constexpr const char* kErlaeuterung[] = {
     "  Die Grafik zeigt schematisch die Prozessführung",
     "  beim Normalglühen eines untereutektoiden",
-    "  Stahles mit 0.45 % C. Im Perlit liegen Zementit",
+    "  Stahls mit 0.45 % C. Im Perlit liegen Zementit",
     "  und Ferrit in Lamellen dicht beieinander. Daher",
     "  sind fast überall Keime für den Austenit",
     "  vorhanden, und innerhalb eines groben Perlit-",
@@ -48,7 +48,7 @@ constexpr PictureEvent kCoolingEvents[] = {
 constexpr Treatment kNormal{
     .caption = "Schematische Prozessführung beim Normalglühen",
     .processCaption = "&Austenitisierung und langsame Abkühlung",
-    .ztu = {"ZTULuftAb", "Abkühlung im &ZTU-Schaubild", "Timer15"},
+    .ztu = TFormNormal::kZtu,
     .layout = {422, 170, 600, 880, 337, 170, lk::ssBoth},
     .definition = kDefinition,
     .explanation = kErlaeuterung,

@@ -15,6 +15,7 @@ public:
     TFormNormal();
 
     // The ZTU command and its timer, under their own names.
+    static constexpr ztucon::CommandNames kZtu{"ZTULuftAb", "Abkühlung im &ZTU-Schaubild", "Timer15"};
     lk::MenuItem& ZTULuftAb = ZTUItem;
     lk::Timer& Timer15 = TimerZTU;
 };

@@ -24,12 +24,12 @@ constexpr lk::PlacedText kDefinition[] = {
 constexpr const char* kErlaeuterung[] = {
     "  Eine Verbesserung der Zähigkeit kommt z. B. bei einem Ferrit-",
     "  Perlit-Gefüge dadurch zustande, dass durch das Härten und die",
-    "  anschließende Ausscheidung feinverteilter kugeliger Karbide beim",
+    "  anschließende Ausscheidung von fein verteilten, kugeligen Karbiden beim",
     "  Anlassen ein gleichmäßigeres Gefüge entsteht als im unbehandelten",
     "  Zustand.",
     "  ",
     "  Das Bild zeigt schematisch die Prozessführung beim Vergüten eines",
-    "  unlegierten Stahles mit 0.45 % Kohlenstoff und versucht, die",
+    "  unlegierten Stahls mit 0.45 % Kohlenstoff und versucht, die",
     "  Veränderungen des Gefüges dabei darzustellen.",
     " ",
 };

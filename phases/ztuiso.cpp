@@ -24,7 +24,7 @@ constexpr const char* kIntroduction[] = {
     " Temperatur abgekühlt. Beginn und Ende der Umwandlung",
     " werden dann für isotherme Bedingungen (konstante",
     " Temperatur) eingetragen. Die Grafik zeigt dies für",
-    " mehrere Isothermen eines unlegierten Stahles mit",
+    " mehrere Isothermen eines unlegierten Stahls mit",
 };
 constexpr const char* kQuenchParagraph[] = {
     " Die Isotherme T = 20 °C entspricht dem Abschrecken,",
