@@ -362,12 +362,8 @@ void PaintHeatTreatScene(lk::PaintBox& box)
     TimeArrow(c, 267, 327, 315);
 
     c.Pen = {clNearBlack, 2};
-    for (ztucon::DiagramLine line : kZtuLines) {
-        std::vector<lk::Point> pts;
-        for (const ztucon::DiagramPoint& p : line)
-            pts.push_back({DecadeX(p.a), TemperatureY(p.t)});
-        c.Polyline(pts);
-    }
+    ztucon::DrawLines(c, kZtuLines,
+                      [](const ztucon::DiagramPoint& p) { return lk::Point{DecadeX(p.a), TemperatureY(p.t)}; });
     c.Font.Color = clLabelBlack;
     lk::Texts(c, kRegionLabels);
 

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 namespace phases::ztucon {
 
@@ -339,5 +340,21 @@ inline constexpr lk::PlacedText kEkdTexts400[] = {
     {162, 335, "Eutektoid "},
     {162, 348, " Perlit "},
 };
+
+// ---------------------------------------------------------------- lines of other frames
+
+// Draws diagram lines given in physical values, each as one polyline with the
+// canvas's pen; toPixel maps a DiagramPoint to the frame's pixels.
+template <typename ToPixel>
+void DrawLines(lk::Canvas& c, std::span<const DiagramLine> lines, ToPixel toPixel)
+{
+    for (DiagramLine line : lines) {
+        std::vector<lk::Point> pts;
+        pts.reserve(line.size());
+        for (const DiagramPoint& p : line)
+            pts.push_back(toPixel(p));
+        c.Polyline(pts);
+    }
+}
 
 } // namespace phases::ztucon

@@ -159,12 +159,9 @@ void IsothermWindow::PaintBoxHauptPaint()
     lk::Canvas& c = PaintBoxHaupt.Canvas;
     const ztucon::Frames f = ztucon::FramesFor(steel_.diagram, PaintBoxHaupt.Width(), PaintBoxHaupt.Height());
     c.Pen = {lk::hex(0x010000), 2};
-    for (ztucon::DiagramLine line : steel_.lateLines) {
-        std::vector<lk::Point> pts;
-        for (const ztucon::DiagramPoint& p : line)
-            pts.push_back({f.DecadeX(p.a), f.TemperatureY(p.t)});
-        c.Polyline(pts);
-    }
+    ztucon::DrawLines(c, steel_.lateLines, [&f](const ztucon::DiagramPoint& p) {
+        return lk::Point{f.DecadeX(p.a), f.TemperatureY(p.t)};
+    });
 }
 
 // The overlay only places itself over the ZTU frame; it draws nothing.
