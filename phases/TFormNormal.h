@@ -1,15 +1,23 @@
-// A lesson window of lesson_phases:
-// The process of normalising with pictures of the structure.
-// So far the bare window: caption, frame, "&Ende", Esc and the status bar.
+// Lesson window "Schematische Prozessführung beim Normalglühen": the
+// temperature-time course of normalising an unalloyed steel with 0.45 %
+// carbon (heating, holding at the austenitising temperature, slow cooling)
+// with micrographs of the structure on the way, beside the air cooling traced
+// through the ZTU diagram; the definition after DIN EN 10052 and an
+// explanation below.
 #pragma once
 
-#include "lessonwindow.h"
+#include "process.h"
 
 namespace phases {
 
-class TFormNormal : public lk::LessonWindow {
+class TFormNormal : public process::HeatTreatWindow {
 public:
-    TFormNormal() : LessonWindow("TFormNormal", Lesson("Schematische Prozessführung beim Normalglühen")) {}
+    TFormNormal();
+
+    // The ZTU command and its timer, under their own names.
+    static constexpr ztucon::CommandNames kZtu{"ZTULuftAb", "Abkühlung im &ZTU-Schaubild", "Timer15"};
+    lk::MenuItem& ZTULuftAb = ZTUItem;
+    lk::Timer& Timer15 = TimerZTU;
 };
 
 } // namespace phases

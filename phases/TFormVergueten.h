@@ -1,15 +1,29 @@
-// A lesson window of lesson_phases:
-// The process of quenching and tempering with pictures of the structure.
-// So far the bare window: caption, frame, "&Ende", Esc and the status bar.
+// Lesson window "Schematische Prozessführung beim Vergüten": the
+// temperature-time course of quenching and tempering an unalloyed steel with
+// 0.45 % carbon (heating, holding at the austenitising temperature,
+// quenching, reheating, holding at the tempering temperature, cooling) with
+// micrographs of the structure at each stage; the definition after
+// DIN EN 10052 and an explanation below.
 #pragma once
 
-#include "lessonwindow.h"
+#include "process.h"
 
 namespace phases {
 
-class TFormVergueten : public lk::LessonWindow {
+class TFormVergueten : public process::ProcessWindow {
 public:
-    TFormVergueten() : LessonWindow("TFormVergueten", Lesson("Schematische Prozessführung beim Vergüten")) {}
+    TFormVergueten();
+
+    lk::MenuItem Austenitisierung{this, "Austenitisierung", "&Austenitisierung und schnelle Abkühlung"};
+    lk::MenuItem LschenNeu1{this, "LschenNeu1", "&Löschen/Neu"};
+    lk::Timer TimerProzess{this, "TimerProzess", 50};
+
+private:
+    void FormPaint();
+    void PaintBoxHauptPaint();
+    void AustenitisierungClick();
+    void TimerProzessTimer();
+    void Reset();
 };
 
 } // namespace phases

@@ -8,54 +8,6 @@ using namespace ztucon;
 
 // ---------------------------------------------------------------- diagram
 
-// The time axis and the carbon axis. The time axis carries the decades 0.1 s to
-// 10^5 s under the grid lines (base "10" five pixels left of the line, its
-// exponent raised to the right).
-constexpr ColouredText kAxisLabels[] = {
-    {395, 436, "10", lk::clWhite},
-    {411, 430, "-1", lk::clWhite},
-    {449, 436, "1", lk::clWhite},
-    {503, 436, "10", lk::clWhite},
-    {557, 436, "10", lk::clWhite},
-    {573, 430, "2", lk::clWhite},
-    {611, 436, "10", lk::clWhite},
-    {627, 430, "3", lk::clWhite},
-    {665, 436, "10", lk::clWhite},
-    {681, 430, "4", lk::clWhite},
-    {719, 436, "10", lk::clWhite},
-    {735, 430, "5", lk::clWhite},
-    {662, 455, "Zeit/sec", lk::clWhite},
-    {45, 436, "0", lk::clWhite},
-    {101, 436, "0.4", lk::clWhite},
-    {157, 436, "0.8", lk::clWhite},
-    {213, 436, "1.2", lk::clWhite},
-    {269, 436, "1.6", lk::clWhite},
-    {325, 436, "2.0", lk::clWhite},
-    {158, 455, "Kohlenstoffgehalt/Gew.%", lk::clWhite},
-};
-
-// Points and phase fields of the iron-carbon diagram.
-constexpr lk::PlacedText kEkdTexts[] = {
-    {53, 104, "G"},
-    {165, 185, "S"},
-    {338, 29, "E"},
-    {57, 168, "P"},
-    {322, 189, "723°C"},
-    {291, 36, "1147°C"},
-    {150, 90, " Austenit "},
-    {260, 110, " Austenit "},
-    {260, 124, "+Zementit "},
-    {53, 158, " Austenit "},
-    {75, 172, "+ Ferrit "},
-    {52, 206, " Ferrit "},
-    {80, 280, " Perlit "},
-    {90, 294, "+ Ferrit "},
-    {220, 280, " Perlit "},
-    {230, 294, "+ Zementit "},
-    {162, 335, "Eutektoid "},
-    {162, 348, " Perlit "},
-};
-
 // ZTU diagram, (time decade, °C): the lines where the transformations of
 // austenite start and end, and the martensite start.
 constexpr DiagramPoint kLine1[] = {{0, 230},    {1.75, 230}, {1.15, 500}, {1.13, 520}, {1.11, 540},
@@ -83,7 +35,7 @@ constexpr lk::Segment kAlloyLines[] = {{148, 178, 148, 430}, {148, 178, 360, 178
 constexpr lk::PlacedText kAlloyLabels[] = {{230, 158, " A(3) = 745°C "}, {230, 189, " A(1) = 723°C "}};
 
 constexpr Diagram kDiagram{
-    400, 22, 390, kAxisLabels, kEkdTexts, kZtuLines, kRegionLabels, {184, 267, 324, 212}, kAlloyBoxTexts,
+    400, 22, 390, kAxisLabels400, kEkdTexts400, kZtuLines, kRegionLabels, {184, 267, 324, 212}, kAlloyBoxTexts,
     kAlloyLines, kAlloyLabels,
 };
 

@@ -1,19 +1,18 @@
-// A lesson window of lesson_phases:
-// The isothermal transformation diagram of a steel with 0.70 % carbon and four isotherms.
-// So far the bare window: caption, frame, "&Ende", Esc and the status bar.
+// Lesson window "Isothermes Zeit-Temperatur-Umwandlungs-Schaubild" for an
+// unalloyed steel with 0.70 % carbon, nearly eutectoid: the steel corner of
+// the iron-carbon diagram beside the isothermal ZTU diagram. Four commands
+// each draw one isothermal treatment (quenched to 20, 330, 530 or 670 °C, then
+// held there) with the start and end of the transformations and the
+// resulting structure.
 #pragma once
 
-#include "lessonwindow.h"
+#include "ztuiso.h"
 
 namespace phases {
 
-class TFormZTUi07 : public lk::LessonWindow {
+class TFormZTUi07 : public ztuiso::IsothermWindow {
 public:
-    TFormZTUi07()
-        : LessonWindow("TFormZTUi07", Lesson("Isothermes Zeit-Temperatur-Umwandlungs-Schaubild für einen unlegierten "
-                                             "Stahl mit C =  0.70 % (schematisch) "))
-    {
-    }
+    TFormZTUi07();
 };
 
 } // namespace phases

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 namespace phases::ztucon {
 
@@ -309,5 +310,74 @@ void DrawTemperatureAxis(lk::Canvas& c, int left);
 
 // ZTU diagram lines, (decade position u, °C), as polylines in the frames' pixels.
 void DrawZtuLines(lk::Canvas& c, const Frames& f, std::span<const DiagramLine> lines);
+
+// ---------------------------------------------------------------- the 400-pixel frame pair
+
+// Labels of the diagram whose ZTU frame starts at x = 400 and whose
+// iron-carbon frame ends 390 pixels before the box's right edge (the 0.70 %
+// steel's continuous diagram and both isothermal diagrams).
+// The time axis and the carbon axis. The time axis carries the decades 0.1 s to
+// 10^5 s under the grid lines (base "10" five pixels left of the line, its
+// exponent raised to the right).
+inline constexpr ColouredText kAxisLabels400[] = {
+    {395, 436, "10", lk::clWhite},
+    {411, 430, "-1", lk::clWhite},
+    {449, 436, "1", lk::clWhite},
+    {503, 436, "10", lk::clWhite},
+    {557, 436, "10", lk::clWhite},
+    {573, 430, "2", lk::clWhite},
+    {611, 436, "10", lk::clWhite},
+    {627, 430, "3", lk::clWhite},
+    {665, 436, "10", lk::clWhite},
+    {681, 430, "4", lk::clWhite},
+    {719, 436, "10", lk::clWhite},
+    {735, 430, "5", lk::clWhite},
+    {662, 455, "Zeit/sec", lk::clWhite},
+    {45, 436, "0", lk::clWhite},
+    {101, 436, "0.4", lk::clWhite},
+    {157, 436, "0.8", lk::clWhite},
+    {213, 436, "1.2", lk::clWhite},
+    {269, 436, "1.6", lk::clWhite},
+    {325, 436, "2.0", lk::clWhite},
+    {158, 455, "Kohlenstoffgehalt/Gew.%", lk::clWhite},
+};
+
+// Points and phase fields of the iron-carbon diagram.
+inline constexpr lk::PlacedText kEkdTexts400[] = {
+    {53, 104, "G"},
+    {165, 185, "S"},
+    {338, 29, "E"},
+    {57, 168, "P"},
+    {322, 189, "723°C"},
+    {291, 36, "1147°C"},
+    {150, 90, " Austenit "},
+    {260, 110, " Austenit "},
+    {260, 124, "+Zementit "},
+    {53, 158, " Austenit "},
+    {75, 172, "+ Ferrit "},
+    {52, 206, " Ferrit "},
+    {80, 280, " Perlit "},
+    {90, 294, "+ Ferrit "},
+    {220, 280, " Perlit "},
+    {230, 294, "+ Zementit "},
+    {162, 335, "Eutektoid "},
+    {162, 348, " Perlit "},
+};
+
+// ---------------------------------------------------------------- lines of other frames
+
+// Draws diagram lines given in physical values, each as one polyline with the
+// canvas's pen; toPixel maps a DiagramPoint to the frame's pixels.
+template <typename ToPixel>
+void DrawLines(lk::Canvas& c, std::span<const DiagramLine> lines, ToPixel toPixel)
+{
+    for (DiagramLine line : lines) {
+        std::vector<lk::Point> pts;
+        pts.reserve(line.size());
+        for (const DiagramPoint& p : line)
+            pts.push_back(toPixel(p));
+        c.Polyline(pts);
+    }
+}
 
 } // namespace phases::ztucon
