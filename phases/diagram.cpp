@@ -21,6 +21,13 @@ void DrawTemperatureBackground(lk::Canvas& c)
     }
 }
 
+void TraceCurve(lk::Canvas& c, int (*curve)(int), lk::Point from, int firstX, int lastX)
+{
+    c.MoveTo(from.x, from.y);
+    for (int x = firstX; x <= lastX; ++x)
+        c.LineTo(x, curve(x));
+}
+
 int CurvePixel(double y)
 {
     const float stored = static_cast<float>(y);

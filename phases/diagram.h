@@ -29,6 +29,10 @@ inline constexpr lk::PlacedText kAxisLabels[] = {
     {447, 390, "100 %B"},
 };
 
+// A curve traced from a point: one segment to (x, curve(x)) for each x from
+// firstX to lastX.
+void TraceCurve(lk::Canvas& c, int (*curve)(int), lk::Point from, int firstX, int lastX);
+
 // A curve value as the diagrams store it: single precision first, then rounded
 // to the nearest pixel, halves to even.
 int CurvePixel(double y);
