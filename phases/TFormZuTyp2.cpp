@@ -311,13 +311,7 @@ void TFormZuTyp2::FormClose() { ResetRuns(); }
 void TFormZuTyp2::PaintBoxHauptPaint()
 {
     lk::Canvas& c = PaintBoxHaupt.Canvas;
-    c.Pen = {lk::clWhite, 3};
-    c.Brush = {clFrame};
-    c.Rectangle(0, 0, kBoxWidth, kBoxHeight);
-    c.Brush.Color = lk::clWhite;
-    c.Rectangle(20, 20, 481, kAxisY);
-
-    DrawTemperatureBackground(c);
+    DrawDiagramBox(c, kBoxWidth, kBoxHeight);
 
     c.Font.Name = "MS Sans Serif";
     c.Brush.Style = lk::bsClear;

@@ -11,8 +11,6 @@ namespace phases {
 
 namespace {
 
-constexpr lk::Color clFrame = kPaleYellow; // around the diagram, and the memo
-
 constexpr int kBoxSize = 510;
 constexpr int kMemoWidth = 290;
 constexpr int kStartY = TFormZuTyp3::kStartY;
@@ -215,7 +213,7 @@ struct TFormZuTyp3::Tables {
 };
 
 TFormZuTyp3::TFormZuTyp3()
-    : LessonWindow("TFormZuTyp3", Lesson("Zustandsschaubild mit begrenzter Löslichkeit im festen Zustand / "
+    : TieBoxWindow("TFormZuTyp3", Lesson("Zustandsschaubild mit begrenzter Löslichkeit im festen Zustand / "
                                          "eutektisches System (schematisch)")),
       L1{TimerL1, StartL1, Step.PositionL1, Step.BildL1, ImageListL1, PaintBoxHaupt.Canvas, {22, 425}, 48, kStartY, 0,
          lk::clPurple, {{60, 22, "L(1) 94% A"}, {60, 37, "und 6% B"}}},
@@ -252,11 +250,7 @@ void TFormZuTyp3::FormCreate()
     PaintBoxHaupt.Canvas.Pen = {lk::clBlack, 2, lk::psSolid, lk::pmCopy};
     PaintBoxUmwandlung.Canvas.Pen = {lk::clRed, 2, lk::psSolid, lk::pmCopy};
 
-    MemoErlaeuterung.SetColor(clFrame);
-    MemoErlaeuterung.SetReadOnly(true);
-    MemoErlaeuterung.SetWordWrap(false);
-    MemoErlaeuterung.SetScrollBars(lk::ssHorizontal);
-    MemoErlaeuterung.SetTabStop(false);
+    SetUpExplanation();
 }
 
 // No run going, every run ready to start from the top.
@@ -274,12 +268,7 @@ void TFormZuTyp3::FormPaint()
     ResetRuns();
     const int left = lk::div(Width() - kBoxSize + kMemoWidth, 2);
     const int top = lk::div(Height() - kBoxSize - 60, 2);
-    PaintBoxHaupt.SetBounds(left, top, kBoxSize, kBoxSize);
-    PaintBoxUmwandlung.SetBounds(left, top, kBoxSize, kBoxSize);
-    MemoErlaeuterung.SetBounds(0, 0, kMemoWidth, ClientHeight() - StatusBarHilfe.Height());
-    MemoErlaeuterung.Clear();
-    MemoErlaeuterung.SetFont(lk::Font{"helvetica", 12, false, lk::clBlack});
-    MemoErlaeuterung.SetLines(kExplanation);
+    LayOut(left, top, kBoxSize, 0, kMemoWidth, kExplanation);
 }
 
 void TFormZuTyp3::LschenNeu1Click()
@@ -294,13 +283,7 @@ void TFormZuTyp3::LschenNeu1Click()
 void TFormZuTyp3::PaintBoxHauptPaint()
 {
     lk::Canvas& c = PaintBoxHaupt.Canvas;
-    c.Pen = {lk::clWhite, 3};
-    c.Brush = {clFrame};
-    c.Rectangle(0, 0, kBoxSize, kBoxSize);
-    c.Brush.Color = lk::clWhite;
-    c.Rectangle(20, 20, 481, kAxisY);
-
-    DrawTemperatureBackground(c);
+    DrawDiagramBox(c, kBoxSize, kBoxSize);
 
     c.Brush.Style = lk::bsClear;
     lk::Texts(c, kDiagramLabels);
@@ -338,15 +321,9 @@ void TFormZuTyp3::Tick(CoolingRun& run, const RunTables<TFormZuTyp3, Tie>& table
     run.BeginTick(PaintBoxUmwandlung.Canvas);
 
     run.Advance(4, &run == &L1 ? 370 : 380);
-    AtRow(*this, run, tables, TieDrawing<Tie>{[&](const Tie& t) { DrawTie(run, t); }});
+    AtRow(*this, run, tables, TieDrawing<Tie>{[&](const Tie& t) { DrawTie(t, run.lineDrop); }});
     if (run.position >= 370)
         Runs.End(run);
-}
-
-// The tie lines sit a pixel above the cooling line's end where it does.
-void TFormZuTyp3::DrawTie(const CoolingRun& run, const Tie& tie)
-{
-    lk::Line(PaintBoxUmwandlung.Canvas, tie.s, tie.y - run.lineDrop, tie.t, tie.y - run.lineDrop);
 }
 
 // The white caption box over a run's picture.
@@ -371,7 +348,7 @@ void TFormZuTyp3::SolvusCurvesFromDE() { SolvusCurves(kDX, {kEX, kEutecticY}); }
 // and the bottom line between the solvus curves.
 void TFormZuTyp3::SolidAtAxis(const CoolingRun& run, int lineBottomY)
 {
-    DrawTie(run, kTiesSolvus[std::size(kTiesSolvus) - 1]);
+    DrawTie(kTiesSolvus[std::size(kTiesSolvus) - 1], run.lineDrop);
     lk::Canvas& c = PaintBoxHaupt.Canvas;
     lk::Line(c, run.alloyX, kStartY, run.alloyX, lineBottomY);
     lk::Line(c, 89, 369, 455, 369);
@@ -403,7 +380,7 @@ void TFormZuTyp3::L1FirstCrystals()
 // Solid: the last tie line from the alloy to the last melt stays.
 void TFormZuTyp3::L1Solid()
 {
-    DrawTie(L1, kTiesL1[std::size(kTiesL1) - 1]);
+    DrawTie(kTiesL1[std::size(kTiesL1) - 1], L1.lineDrop);
     L1.ShowPicture(Picture::Next);
     lk::Line(PaintBoxHaupt.Canvas, 48, 123, 170, 123);
     CaptionBox(2, 115, {4, 395}, "Alpha-Mischkristall ");
@@ -434,7 +411,7 @@ void TFormZuTyp3::L2FirstCrystals()
 // The rest of the melt solidifies as eutectic.
 void TFormZuTyp3::L2Eutectic()
 {
-    DrawTie(L2, kTiesL2[std::size(kTiesL2) - 1]);
+    DrawTie(kTiesL2[std::size(kTiesL2) - 1], L2.lineDrop);
     L2.ShowPicture(Picture::Next);
     lk::Line(PaintBoxHaupt.Canvas, kDX, kEutecticY, kEX - 1, kEutecticY);
 }
@@ -494,7 +471,7 @@ void TFormZuTyp3::L4LineDown() { lk::Line(PaintBoxHaupt.Canvas, 444, kStartY, 44
 
 void TFormZuTyp3::L4Solid()
 {
-    DrawTie(L4, kTiesL4[std::size(kTiesL4) - 1]);
+    DrawTie(kTiesL4[std::size(kTiesL4) - 1], L4.lineDrop);
     L4.ShowPicture(Picture::Next);
     lk::Line(PaintBoxHaupt.Canvas, 315, 207, 443, 207);
     CaptionBox(385, 468, {400, 395}, "Beta-MK");

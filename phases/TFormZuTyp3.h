@@ -13,7 +13,6 @@
 // paint box over the diagram.
 #pragma once
 
-#include "lessonwindow.h"
 #include "runengine.h"
 
 #include <span>
@@ -28,26 +27,15 @@ int Typ3RightLiquidusY(int x); // C to B: 63 + 0.0011 (x - 677)²
 int Typ3RightSolidusY(int x);  // E to B: 248 - 0.0224 (x - 400)²
 int Typ3RightSolvusY(int x);   // below E: 75 + 0.05 (x - 380)²
 
-class TFormZuTyp3 : public lk::LessonWindow {
+class TFormZuTyp3 : public TieBoxWindow {
 public:
     TFormZuTyp3();
 
-    lk::MenuItem StartL1{this, "StartL1", "Start/StoppL&1"};
-    lk::MenuItem StartL2{this, "StartL2", "Start/StoppL&2"};
-    lk::MenuItem StartL3{this, "StartL3", "Start/StoppL&3"};
+    // Besides the first three alloys': the fourth alloy and clearing.
     lk::MenuItem StartL4{this, "StartL4", "Start/Stopp&L4"};
     lk::MenuItem LschenNeu1{this, "LschenNeu1", "&Löschen/Neu"};
 
-    lk::Memo MemoErlaeuterung{this, "MemoErlaeuterung"};
-    lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
-    lk::PaintBox PaintBoxUmwandlung{this, "PaintBoxUmwandlung"};
-    lk::Timer TimerL1{this, "TimerL1", 50};
-    lk::Timer TimerL2{this, "TimerL2", 50};
-    lk::Timer TimerL3{this, "TimerL3", 50};
     lk::Timer TimerL4{this, "TimerL4", 50};
-    lk::ImageList ImageListL1{80, 80};
-    lk::ImageList ImageListL2{80, 80};
-    lk::ImageList ImageListL3{80, 80};
     lk::ImageList ImageListL4{80, 80};
 
     // Where the cooling lines start.
@@ -66,13 +54,6 @@ public:
     };
     Steps Step;
 
-    // A tie line at row y from s to t.
-    struct Tie {
-        int y;
-        int s;
-        int t;
-    };
-
 private:
     // The runs, their tables and their stages.
     CoolingRun L1;
@@ -89,7 +70,6 @@ private:
     void LschenNeu1Click();
     void Tick(CoolingRun& run, const RunTables<TFormZuTyp3, Tie>& tables);
 
-    void DrawTie(const CoolingRun& run, const Tie& tie);
     void CaptionBox(int left, int right, lk::Point at, const char* text);
     void TraceCurve(int (*curve)(int), lk::Point from, int toX);
     void SolvusCurves(int leftToX, lk::Point rightFrom);

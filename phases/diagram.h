@@ -14,6 +14,11 @@ lk::Color TemperatureColour(int row);
 // concentration axis at row 370, from x = 20 (pure A) to x = 480 (pure B).
 void DrawTemperatureBackground(lk::Canvas& c);
 
+// The box of a diagram: a pale yellow field with a white 3-pixel edge of
+// width x height, the white plot field and the temperature background on it.
+// The pen keeps the background's last colour, width 1.
+void DrawDiagramBox(lk::Canvas& c, int width, int height);
+
 // The axes' titles, the pure components and the concentration scale of the
 // diagrams on a 500 x 520 box (types 2, 5 and 6).
 inline constexpr lk::PlacedText kAxisLabels[] = {

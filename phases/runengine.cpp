@@ -78,6 +78,31 @@ void RunSet::Reset()
         run->item.SetEnabled(true);
 }
 
+void TieBoxWindow::SetUpExplanation()
+{
+    MemoErlaeuterung.SetColor(kPaleYellow);
+    MemoErlaeuterung.SetReadOnly(true);
+    MemoErlaeuterung.SetWordWrap(false);
+    MemoErlaeuterung.SetScrollBars(lk::ssHorizontal);
+    MemoErlaeuterung.SetTabStop(false);
+}
+
+void TieBoxWindow::LayOut(int left, int top, int boxSize, int memoLeft, int memoWidth,
+                          const std::vector<std::string>& text)
+{
+    PaintBoxHaupt.SetBounds(left, top, boxSize, boxSize);
+    PaintBoxUmwandlung.SetBounds(left, top, boxSize, boxSize);
+    MemoErlaeuterung.SetBounds(memoLeft, 0, memoWidth, ClientHeight() - StatusBarHilfe.Height());
+    MemoErlaeuterung.Clear();
+    MemoErlaeuterung.SetFont(lk::Font{"helvetica", 12, false, lk::clBlack});
+    MemoErlaeuterung.SetLines(text);
+}
+
+void TieBoxWindow::DrawTie(const Tie& tie, int drop)
+{
+    lk::Line(PaintBoxUmwandlung.Canvas, tie.s, tie.y - drop, tie.t, tie.y - drop);
+}
+
 void AppendLines(lk::Memo& memo, std::span<const char* const> lines)
 {
     for (const char* line : lines)

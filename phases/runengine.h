@@ -15,11 +15,14 @@
 // mechanics all of them share.
 #pragma once
 
+#include "lessonwindow.h"
+
 #include "lessonkit/lessonkit.h"
 
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace phases {
@@ -162,6 +165,46 @@ public:
 private:
     std::vector<CoolingRun*> runs_;
     int startY_;
+};
+
+// The components the windows of the diagrams with limited solid solubility
+// (types 3 and 4) share: the explanation beside the diagram, the diagram with a
+// second box over it on which the tie lines are drawn, and the first three
+// alloys' start items, timers and pictures.
+class TieBoxWindow : public lk::LessonWindow {
+public:
+    lk::MenuItem StartL1{this, "StartL1", "Start/StoppL&1"};
+    lk::MenuItem StartL2{this, "StartL2", "Start/StoppL&2"};
+    lk::MenuItem StartL3{this, "StartL3", "Start/StoppL&3"};
+
+    lk::Memo MemoErlaeuterung{this, "MemoErlaeuterung"};
+    lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
+    lk::PaintBox PaintBoxUmwandlung{this, "PaintBoxUmwandlung"};
+    lk::Timer TimerL1{this, "TimerL1", 50};
+    lk::Timer TimerL2{this, "TimerL2", 50};
+    lk::Timer TimerL3{this, "TimerL3", 50};
+    lk::ImageList ImageListL1{80, 80};
+    lk::ImageList ImageListL2{80, 80};
+    lk::ImageList ImageListL3{80, 80};
+
+    // A tie line at row y from s to t.
+    struct Tie {
+        int y;
+        int s;
+        int t;
+    };
+
+protected:
+    using LessonWindow::LessonWindow;
+
+    // The memo's fixed settings: pale yellow, read-only, no tab stop, a
+    // horizontal scroll bar for the lines that do not wrap.
+    void SetUpExplanation();
+    // Each repaint: both boxes square at (left, top), the memo from the top
+    // down to the status bar, with its base text in helvetica 12.
+    void LayOut(int left, int top, int boxSize, int memoLeft, int memoWidth, const std::vector<std::string>& text);
+    // A tie line on the tie box, `drop` pixels above its row; drawn twice it vanishes.
+    void DrawTie(const Tie& tie, int drop = 0);
 };
 
 // Appends a run's explanation to the memo.
