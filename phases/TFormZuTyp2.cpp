@@ -216,11 +216,14 @@ TFormZuTyp2::TFormZuTyp2()
     : LessonWindow("TFormZuTyp2", Lesson("Zustandsschaubild mit vollkommener Löslichkeit im flüssigen und "
                                          "vollkommener Unlöslichkeit im festen Zustand (schematisch)")),
       Unter{TimerUnter, Startunter, Step.PositionUnter, Step.BildIndexUnter, ImageListUnter, PaintBoxHaupt.Canvas,
-            kPictureUnter, kAlloyUnterX, kStartY, 0, lk::clBlack, {{115, 30, "L(1) mit 60% A"}, {130, 50, "und 40% B"}}},
+            kPictureUnter, kAlloyUnterX, kStartY, 0, lk::clBlack,
+            {{115, 30, "L(1) mit 60% A"}, {130, 50, "und 40% B"}}},
       Eutek{TimerEutek, Starteutektisch, Step.PositionEutek, Step.BildIndexEu, ImageListEu, PaintBoxHaupt.Canvas,
-            kPictureEu, kAlloyEutekX, kStartY, 0, lk::clBlue, {{210, 30, "L(2) mit 40% A "}, {220, 50, " und 60% B"}}},
+            kPictureEu, kAlloyEutekX, kStartY, 0, lk::clBlue,
+            {{210, 30, "L(2) mit 40% A "}, {220, 50, " und 60% B"}}},
       Ueber{TimerUeber, Startueber, Step.PositionUeber, Step.BildIndexUeber, ImageListUeber, PaintBoxHaupt.Canvas,
-            kPictureUeber, kAlloyUeberX, kStartY, 0, lk::clGreen, {{302, 30, "L(3) mit 20% A "}, {312, 50, " und 80% B "}}},
+            kPictureUeber, kAlloyUeberX, kStartY, 0, lk::clGreen,
+            {{302, 30, "L(3) mit 20% A "}, {312, 50, " und 80% B "}}},
       Runs({&Unter, &Eutek, &Ueber}, kStartY)
 {
     OnPaint = [this] { FormPaint(); };

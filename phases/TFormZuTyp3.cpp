@@ -335,6 +335,20 @@ void TFormZuTyp3::CaptionBox(int left, int right, lk::Point at, const char* text
     c.TextOut(at.x, at.y, text);
 }
 
+// The melt on the way down: the run's explanation, the outline round its
+// picture, the caption box from captionLeft to the outline's right edge, and
+// the melt picture.
+void TFormZuTyp3::Melt(CoolingRun& run, std::span<const char* const> memo, lk::Rect outline, int captionLeft,
+                       lk::Point at)
+{
+    AppendLines(MemoErlaeuterung, memo);
+    lk::Canvas& c = PaintBoxHaupt.Canvas;
+    c.Brush.Style = lk::bsClear; // an outline only
+    c.Rectangle(outline);
+    CaptionBox(captionLeft, outline.right, at, "Schmelze");
+    run.ShowPicture(Picture::Next);
+}
+
 // The solubility limits below the eutectic line, traced in the run's colour.
 void TFormZuTyp3::SolvusCurves(int leftToX, lk::Point rightFrom)
 {
@@ -358,13 +372,8 @@ void TFormZuTyp3::SolidAtAxis(const CoolingRun& run, int lineBottomY)
 
 void TFormZuTyp3::L1Melt()
 {
-    AppendLines(MemoErlaeuterung, kMemoL1);
-    lk::Canvas& c = PaintBoxHaupt.Canvas;
-    c.Brush.Style = lk::bsClear; // an outline only
-    c.Rectangle(20, 423, 105, 508);
-    CaptionBox(2, 105, {22, 395}, "Schmelze");
     ImageListL1.BkColor = lk::clRed;
-    L1.ShowPicture(Picture::Next);
+    Melt(L1, kMemoL1, {20, 423, 105, 508}, 2, {22, 395});
 }
 
 // The first crystals: their tie line stays, and the paths of melt and solid start.
@@ -388,15 +397,7 @@ void TFormZuTyp3::L1Solid()
 
 // ---------------------------------------------------------------- L(2)
 
-void TFormZuTyp3::L2Melt()
-{
-    AppendLines(MemoErlaeuterung, kMemoL2);
-    lk::Canvas& c = PaintBoxHaupt.Canvas;
-    c.Brush.Style = lk::bsClear; // an outline only
-    c.Rectangle(168, 423, 253, 508);
-    CaptionBox(150, 253, {170, 395}, "Schmelze");
-    L2.ShowPicture(Picture::Next);
-}
+void TFormZuTyp3::L2Melt() { Melt(L2, kMemoL2, {168, 423, 253, 508}, 150, {170, 395}); }
 
 void TFormZuTyp3::L2FirstCrystals()
 {
@@ -426,15 +427,7 @@ void TFormZuTyp3::L2AtAxis()
 
 // ---------------------------------------------------------------- L(3)
 
-void TFormZuTyp3::L3Melt()
-{
-    AppendLines(MemoErlaeuterung, kMemoL3);
-    lk::Canvas& c = PaintBoxHaupt.Canvas;
-    c.Brush.Style = lk::bsClear; // an outline only
-    c.Rectangle(278, 423, 363, 508);
-    CaptionBox(280, 363, {290, 395}, "Schmelze");
-    L3.ShowPicture(Picture::Next);
-}
+void TFormZuTyp3::L3Melt() { Melt(L3, kMemoL3, {278, 423, 363, 508}, 280, {290, 395}); }
 
 void TFormZuTyp3::L3Eutectic()
 {

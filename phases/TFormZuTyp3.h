@@ -71,6 +71,7 @@ private:
     void Tick(CoolingRun& run, const RunTables<TFormZuTyp3, Tie>& tables);
 
     void CaptionBox(int left, int right, lk::Point at, const char* text);
+    void Melt(CoolingRun& run, std::span<const char* const> memo, lk::Rect outline, int captionLeft, lk::Point at);
     void TraceCurve(int (*curve)(int), lk::Point from, int toX);
     void SolvusCurves(int leftToX, lk::Point rightFrom);
     void SolvusCurvesFromDE();

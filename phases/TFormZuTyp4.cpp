@@ -357,6 +357,13 @@ void TFormZuTyp4::CaptionBox(lk::Rect box, lk::Point at, const char* text)
     c.TextOut(at.x, at.y, text);
 }
 
+// A caption box over the run's picture, then its next picture.
+void TFormZuTyp4::Captioned(CoolingRun& run, lk::Rect box, lk::Point at, const char* text)
+{
+    CaptionBox(box, at, text);
+    run.ShowPicture(Picture::Next);
+}
+
 // The melt on the way down: the run's explanation, its caption box and picture
 // frame, and the melt picture.
 void TFormZuTyp4::Melt(CoolingRun& run, std::span<const char* const> memo, lk::Rect caption, lk::Rect frame,
@@ -415,14 +422,12 @@ void TFormZuTyp4::L1LiquidusReached() { LiquidusReached(L1, 40, 40, 88); }
 
 void TFormZuTyp4::L1TwoPhases()
 {
-    CaptionBox({0, kCaptionTop, 150, kCaptionBottom}, {10, 397}, "Alpha-MK+Schmelze");
-    L1.ShowPicture(Picture::Next);
+    Captioned(L1, {0, kCaptionTop, 150, kCaptionBottom}, {10, 397}, "Alpha-MK+Schmelze");
 }
 
 void TFormZuTyp4::L1AlphaBeta()
 {
-    CaptionBox({0, kCaptionTop, 150, kCaptionBottom}, {10, 397}, "Alpha-MK + Beta-MK");
-    L1.ShowPicture(Picture::Next);
+    Captioned(L1, {0, kCaptionTop, 150, kCaptionBottom}, {10, 397}, "Alpha-MK + Beta-MK");
 }
 
 // ---------------------------------------------------------------- L(2)
@@ -432,14 +437,12 @@ void TFormZuTyp4::L2LiquidusReached() { LiquidusReached(L2, 69, 69, 132); }
 
 void TFormZuTyp4::L2TwoPhases()
 {
-    CaptionBox({160, kCaptionTop, 310, kCaptionBottom}, {165, 397}, "Alpha-MK+Schm.");
-    L2.ShowPicture(Picture::Next);
+    Captioned(L2, {160, kCaptionTop, 310, kCaptionBottom}, {165, 397}, "Alpha-MK+Schm.");
 }
 
 void TFormZuTyp4::L2BetaSegregates()
 {
-    CaptionBox({160, kCaptionTop, 315, kCaptionBottom}, {160, 397}, "  Beta-MK + Alpha-Seg.");
-    L2.ShowPicture(Picture::Next);
+    Captioned(L2, {160, kCaptionTop, 315, kCaptionBottom}, {160, 397}, "  Beta-MK + Alpha-Seg.");
 }
 
 // ---------------------------------------------------------------- L(3)

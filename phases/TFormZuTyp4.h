@@ -73,6 +73,7 @@ private:
     void Melt(CoolingRun& run, std::span<const char* const> memo, lk::Rect caption, lk::Rect frame, lk::Point at);
     void LiquidusReached(CoolingRun& run, int solidPathX, int tieX, int y);
     void CaptionBox(lk::Rect box, lk::Point at, const char* text);
+    void Captioned(CoolingRun& run, lk::Rect box, lk::Point at, const char* text);
 
     // Stages more than one run shares.
     void PeritecticLineReached();

@@ -66,7 +66,8 @@ TEST(ZuTyp4, WindowLayoutMenuAndExplanation)
         TFormZuTyp4& f = open(h);
         EXPECT_EQ(f.Caption(), "Zustandsschaubild mit begrenzter Löslichkeit im festen Zustand / peritektisches System "
                                "(schematisch)");
-        EXPECT_EQ((lk::Rect{f.Left(), f.Top(), f.Width(), f.Height()}), (lk::Rect{(w - 796) / 2, (hgt - 580) / 2, 796, 580}));
+        EXPECT_EQ((lk::Rect{f.Left(), f.Top(), f.Width(), f.Height()}),
+                  (lk::Rect{(w - 796) / 2, (hgt - 580) / 2, 796, 580}));
         EXPECT_EQ(f.PaintBoxHaupt.BoundsRect(), (lk::Rect{273, 10, 773, 510}));
         EXPECT_EQ(f.PaintBoxUmwandlung.BoundsRect(), (lk::Rect{273, 10, 773, 510}));
         EXPECT_EQ(f.MemoErlaeuterung.BoundsRect(), (lk::Rect{2, 0, 272, f.ClientHeight() - f.StatusBarHilfe.Height()}));
