@@ -36,21 +36,12 @@ constexpr TFormZuTyp1::LeverStep kLeverSteps[] = {
     {140, 193, 313, 192, 192},
 };
 constexpr int kLeverStepCount = static_cast<int>(std::size(kLeverSteps));
-
-int LeverRow(int y)
-{
-    for (int i = 0; i < kLeverStepCount; ++i)
-        if (kLeverSteps[i].y == y)
-            return i;
-    return -1;
-}
-
 // Where the cooling line meets the boundaries and the solid field below.
 constexpr int kMeltCaptionY = 29; // the picture frame opens with the melt
 constexpr int kMarkerY = 74;      // triangle above the liquidus crossing
 constexpr int kLiquidusY = 92;    // point 1: the first crystals
 constexpr int kSolidusY = 143;    // point 2: the last melt solidifies
-constexpr int kSolidY = 369;      // below this the alloy is solid
+constexpr int kSolidY = 371;      // the last row: deep in the solid field
 
 // The first crystals (on the solidus, 1*) and the melt they come from (the alloy at point 1).
 constexpr int kFirstSolidX = 100;
@@ -153,9 +144,26 @@ int SolidShare(int solidusX, int liquidusX, int alloyX) { return (liquidusX - al
 
 std::span<const TFormZuTyp1::LeverStep> TFormZuTyp1::LeverSteps() { return kLeverSteps; }
 
+// The events of the run, row by row; every lever step shows the next crystal picture.
+struct TFormZuTyp1::Tables {
+    using F = TFormZuTyp1;
+
+    static constexpr Event<F> kEvents[] = {
+        {kMeltCaptionY, &F::MeltEntered},
+        {kMarkerY, &F::MarkerAboveLiquidus},
+        {kLiquidusY, &F::LiquidusReached},
+        {kSolidusY, &F::SolidusReached},
+        {kSolidY, &F::Solidified},
+    };
+    static constexpr TieSeries<LeverStep> kSeries[] = {{kLeverSteps, Picture::Next}};
+    static constexpr RunTables<F, LeverStep> kRun{kEvents, kSeries, {}};
+};
+
 TFormZuTyp1::TFormZuTyp1()
     : LessonWindow("TFormZuTyp1",
-                   Lesson("Zustandsschaubild bei vollkommener Löslichkeit im flüssigen und festen Zustand (schematisch) "))
+                   Lesson("Zustandsschaubild bei vollkommener Löslichkeit im flüssigen und festen Zustand (schematisch) ")),
+      Alloy{TimerHaupt, StartStopp1, Step.PositionY, Step.BildIndex, ImageListMkBildung, PaintBoxHaupt.Canvas,
+            {kPictureX, kPictureY}, kAlloyX, kStartY}
 {
     OnPaint = [this] { FormPaint(); };
     OnClose = [this] { FormClose(); };
@@ -315,8 +323,6 @@ void TFormZuTyp1::LschenNeu1Click()
     EditSch.SetText("");
 }
 
-void TFormZuTyp1::DrawAlloyLine() { lk::Line(PaintBoxHaupt.Canvas, kAlloyX, kStartY, kAlloyX, Step.PositionY); }
-
 void TFormZuTyp1::ShowFractions()
 {
     EditMk.SetText(std::to_string(Step.AnteilMk));
@@ -346,8 +352,6 @@ void TFormZuTyp1::DrawPaths(int solidusX, int liquidusX)
         c.LineTo(x, LiquidusY(x));
 }
 
-void TFormZuTyp1::DrawCrystals(int index) { ImageListMkBildung.Draw(PaintBoxHaupt.Canvas, kPictureX, kPictureY, index); }
-
 // The caption strip under the crystal picture.
 void TFormZuTyp1::DrawCaptionStrip(const char* caption)
 {
@@ -366,8 +370,7 @@ void TFormZuTyp1::MeltEntered()
     c.Brush = {lk::clYellow};
     c.Rectangle(343, 240, 500, 390);
     c.Rectangle(343, 363, 500, 390);
-    DrawCrystals(0);
-    Step.BildIndex = 1;
+    Alloy.ShowPicture(0);
     c.TextOut(380, 365, "SCHMELZE");
 }
 
@@ -379,8 +382,7 @@ void TFormZuTyp1::LiquidusReached()
     Step.LiquidusX = kAlloyX;
     Step.AnteilMk = SolidShare(Step.SolidusX, Step.LiquidusX, kAlloyX);
     ShowFractions();
-    DrawCrystals(1);
-    Step.BildIndex = 2;
+    Alloy.ShowPicture(1);
 
     lk::Canvas& c = PaintBoxHaupt.Canvas;
     lk::Line(c, kFirstSolidX, kLiquidusY, kAlloyX, kLiquidusY);
@@ -395,23 +397,16 @@ void TFormZuTyp1::LiquidusReached()
     DrawCaptionStrip("SCHMELZE + ALPHA-MK");
 }
 
-// A step through the two-phase field: the fractions by the lever rule, the
-// previous tie line wiped and the new one drawn, the next crystal picture, and
-// the paths of both compositions extended.
-void TFormZuTyp1::LeverStepAt(int row)
+// The end of a step through the two-phase field (the engine has wiped the
+// previous tie line, shown the next crystal picture, drawn the alloy line again
+// and the new tie line): the fractions by the lever rule, and the paths of both
+// compositions extended.
+void TFormZuTyp1::LeverStepDone(const LeverStep& s)
 {
-    const LeverStep& s = kLeverSteps[row];
     Step.SolidusX = s.solidusX;
     Step.LiquidusX = s.liquidusX;
     Step.AnteilMk = SolidShare(Step.SolidusX, Step.LiquidusX, kAlloyX);
     ShowFractions();
-
-    if (row > 0)
-        DrawMovingLines(kLeverSteps[row - 1]);
-    DrawCrystals(Step.BildIndex);
-    ++Step.BildIndex;
-    DrawAlloyLine();
-    DrawMovingLines(s);
     DrawPaths(s.solidusX, s.liquidusX);
 }
 
@@ -425,14 +420,13 @@ void TFormZuTyp1::SolidusReached()
 
     lk::Canvas& c = PaintBoxHaupt.Canvas;
     DrawCaptionStrip("  homogener   ALPHA-MK");
-    DrawAlloyLine();
+    Alloy.DrawLine(Step.PositionY);
     lk::Line(c, kAlloyX + 2, kSolidusY, kLastMeltX, kSolidusY);
     lk::Canvas& h = PaintBoxHilfslinien.Canvas;
     lk::Line(h, kAlloyX, kSolidusY, kAlloyX, kAxisY);
     lk::Line(h, kLastMeltX, kSolidusY, kLastMeltX, kAxisY);
     lk::Line(h, kAlloyX, kSolidusY, kTemperatureX, kSolidusY);
-    DrawCrystals(18);
-    Step.BildIndex = 19;
+    Alloy.ShowPicture(18);
     DrawPaths(kAlloyX, kLastMeltPathX);
 
     c.Brush.Style = lk::bsClear;
@@ -450,6 +444,14 @@ void TFormZuTyp1::Solidified()
     c.Brush = {lk::clRed};
     lk::ArrowHead(c, {kAlloyX, 222}, lk::Towards::Down, 8, 3);
     TimerHaupt.SetEnabled(false);
+}
+
+// A red triangle on the alloy line just above the liquidus.
+void TFormZuTyp1::MarkerAboveLiquidus()
+{
+    lk::Canvas& c = PaintBoxHaupt.Canvas;
+    c.Brush = {lk::clRed};
+    lk::ArrowHead(c, {kAlloyX, 72}, lk::Towards::Down, 8, 3);
 }
 
 // One step of the cooling: the line descends 3 pixels a step down to the
@@ -470,30 +472,15 @@ void TFormZuTyp1::TimerHauptTimer()
     tie.Pen.Mode = lk::pmNotXor;
     aux.Pen.Mode = lk::pmNotXor;
 
-    if (Step.PositionY < 160) {
-        Step.PositionY += 3;
-        DrawAlloyLine();
-    }
+    Alloy.Advance(3, 160);
     if (Step.PositionY > 159) {
         Step.PositionY += 6;
-        DrawAlloyLine();
+        Alloy.DrawLine(Step.PositionY);
     }
-
-    if (Step.PositionY == kMeltCaptionY) {
-        MeltEntered();
-    } else if (Step.PositionY == kMarkerY) {
-        // A red triangle on the alloy line just above the liquidus.
-        c.Brush = {lk::clRed};
-        lk::ArrowHead(c, {kAlloyX, 72}, lk::Towards::Down, 8, 3);
-    } else if (Step.PositionY == kLiquidusY) {
-        LiquidusReached();
-    } else if (const int row = LeverRow(Step.PositionY); row >= 0) {
-        LeverStepAt(row);
-    } else if (Step.PositionY == kSolidusY) {
-        SolidusReached();
-    } else if (Step.PositionY > kSolidY) {
-        Solidified();
-    }
+    AtRow(*this, Alloy, Tables::kRun,
+          TieDrawing<LeverStep>{[this](const LeverStep& s) { DrawMovingLines(s); },
+                                [this](const LeverStep&) { Alloy.DrawLine(Step.PositionY); },
+                                [this](const LeverStep& s) { LeverStepDone(s); }});
 }
 
 } // namespace phases

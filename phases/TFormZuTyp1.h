@@ -15,6 +15,8 @@
 
 #include "lessonkit/lessonkit.h"
 
+#include "runengine.h"
+
 #include <span>
 
 namespace phases {
@@ -77,6 +79,10 @@ public:
     static std::span<const LeverStep> LeverSteps();
 
 private:
+    // The run, its tables and its stages.
+    CoolingRun Alloy;
+    struct Tables;
+
     void FormCreate() override;
     void FormPaint();
     void FormClose();
@@ -87,15 +93,14 @@ private:
     void LschenNeu1Click();
     void TimerHauptTimer();
 
-    void DrawAlloyLine();
     void ShowFractions();
     void DrawMovingLines(const LeverStep& s);
     void DrawPaths(int solidusX, int liquidusX);
-    void DrawCrystals(int index);
     void DrawCaptionStrip(const char* caption);
+    void LeverStepDone(const LeverStep& s);
     void MeltEntered();
+    void MarkerAboveLiquidus();
     void LiquidusReached();
-    void LeverStepAt(int row);
     void SolidusReached();
     void Solidified();
 };

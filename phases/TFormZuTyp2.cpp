@@ -6,7 +6,6 @@
 
 #include <iterator>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace phases {
@@ -53,14 +52,6 @@ constexpr TFormZuTyp2::LeverStep kLeverUeber[] = {
     {182, 348}, {186, 342}, {190, 336}, {194, 330}, {198, 325}, {202, 319},
     {206, 314}, {210, 310}, {214, 306}, {218, 301},
 };
-
-int LeverRow(std::span<const TFormZuTyp2::LeverStep> steps, int y)
-{
-    for (size_t i = 0; i < steps.size(); ++i)
-        if (steps[i].y == y)
-            return static_cast<int>(i);
-    return -1;
-}
 
 // Names of the fields and lines and the points (the axis labels are the diagrams' own).
 constexpr lk::PlacedText kDiagramLabels[] = {
@@ -193,9 +184,47 @@ int CrystalShare(int crystalX, int meltX, int alloyX) { return (meltX - alloyX) 
 std::span<const TFormZuTyp2::LeverStep> TFormZuTyp2::LeverStepsUnter() { return kLeverUnter; }
 std::span<const TFormZuTyp2::LeverStep> TFormZuTyp2::LeverStepsUeber() { return kLeverUeber; }
 
+// The events of the runs, row by row; every lever step shows the next picture.
+struct TFormZuTyp2::Tables {
+    using F = TFormZuTyp2;
+
+    static constexpr Event<F> kEventsUnter[] = {
+        {kMeltY, &F::UnterMelt},
+        {kUnterLiquidusY, &F::UnterLiquidusReached},
+        {kEutecticY, &F::UnterEutectic},
+    };
+    static constexpr TieSeries<LeverStep> kSeriesUnter[] = {{kLeverUnter, Picture::Next}};
+
+    static constexpr Event<F> kEventsEutek[] = {
+        {kMeltY, &F::EutekMelt},
+        {kEutecticY, &F::EutekEutectic},
+    };
+
+    static constexpr Event<F> kEventsUeber[] = {
+        {kMeltY, &F::UeberMelt},
+        {kUeberLiquidusY, &F::UeberLiquidusReached},
+        {kEutecticY, &F::UeberEutectic},
+    };
+    static constexpr TieSeries<LeverStep> kSeriesUeber[] = {{kLeverUeber, Picture::Next}};
+
+    static constexpr RunTables<F, LeverStep> kUnter{kEventsUnter, kSeriesUnter, {}};
+    static constexpr RunTables<F, LeverStep> kEutek{kEventsEutek, {}, {}};
+    static constexpr RunTables<F, LeverStep> kUeber{kEventsUeber, kSeriesUeber, {}};
+};
+
 TFormZuTyp2::TFormZuTyp2()
     : LessonWindow("TFormZuTyp2", Lesson("Zustandsschaubild mit vollkommener Löslichkeit im flüssigen und "
-                                         "vollkommener Unlöslichkeit im festen Zustand (schematisch)"))
+                                         "vollkommener Unlöslichkeit im festen Zustand (schematisch)")),
+      Unter{TimerUnter, Startunter, Step.PositionUnter, Step.BildIndexUnter, ImageListUnter, PaintBoxHaupt.Canvas,
+            kPictureUnter, kAlloyUnterX, kStartY, 0, lk::clBlack,
+            {{115, 30, "L(1) mit 60% A"}, {130, 50, "und 40% B"}}},
+      Eutek{TimerEutek, Starteutektisch, Step.PositionEutek, Step.BildIndexEu, ImageListEu, PaintBoxHaupt.Canvas,
+            kPictureEu, kAlloyEutekX, kStartY, 0, lk::clBlue,
+            {{210, 30, "L(2) mit 40% A "}, {220, 50, " und 60% B"}}},
+      Ueber{TimerUeber, Startueber, Step.PositionUeber, Step.BildIndexUeber, ImageListUeber, PaintBoxHaupt.Canvas,
+            kPictureUeber, kAlloyUeberX, kStartY, 0, lk::clGreen,
+            {{302, 30, "L(3) mit 20% A "}, {312, 50, " und 80% B "}}},
+      Runs({&Unter, &Eutek, &Ueber}, kStartY)
 {
     OnPaint = [this] { FormPaint(); };
     OnClose = [this] { FormClose(); };
@@ -204,13 +233,17 @@ TFormZuTyp2::TFormZuTyp2()
     PaintBoxHebel2.OnPaint = [this] { PaintStrip(PaintBoxHebel2, kStripUeber, kStripUeberLines); };
     PaintBoxHand1.OnClick = [this] { PaintBoxHand1Click(); };
     PaintBoxHand2.OnClick = [this] { PaintBoxHand2Click(); };
-    Startunter.OnClick = [this] { StartunterClick(); };
-    Starteutektisch.OnClick = [this] { StarteutektischClick(); };
-    Startueber.OnClick = [this] { StartueberClick(); };
+    Startunter.OnClick = [this] { Runs.Start(Unter); };
+    Starteutektisch.OnClick = [this] { Runs.Start(Eutek); };
+    Startueber.OnClick = [this] { Runs.Start(Ueber); };
     LschenNeu1.OnClick = [this] { LschenNeu1Click(); };
-    TimerUnter.OnTimer = [this] { TimerUnterTimer(); };
-    TimerEutek.OnTimer = [this] { TimerEutekTimer(); };
-    TimerUeber.OnTimer = [this] { TimerUeberTimer(); };
+    TimerUnter.OnTimer = [this] {
+        Tick(Unter, Tables::kUnter, LeverDrawing(Unter, kPureA, EditA, EditSch1, &TFormZuTyp2::TraceLeftLiquidusTo));
+    };
+    TimerEutek.OnTimer = [this] { Tick(Eutek, Tables::kEutek, {}); };
+    TimerUeber.OnTimer = [this] {
+        Tick(Ueber, Tables::kUeber, LeverDrawing(Ueber, kPureB, EditB, EditSch2, &TFormZuTyp2::TraceRightLiquidusFrom));
+    };
 }
 
 void TFormZuTyp2::FormCreate()
@@ -241,12 +274,8 @@ void TFormZuTyp2::FormCreate()
 // Back to the start: no run going, every run ready to start, empty fields.
 void TFormZuTyp2::ResetRuns()
 {
-    TimerUnter.SetEnabled(false);
-    TimerEutek.SetEnabled(false);
-    TimerUeber.SetEnabled(false);
+    Runs.Reset();
     Step = {};
-    for (lk::MenuItem* item : {&Startunter, &Starteutektisch, &Startueber})
-        item->SetEnabled(true);
     for (lk::Edit* edit : {&EditA, &EditSch1, &EditB, &EditSch2})
         edit->SetText("");
 }
@@ -285,13 +314,7 @@ void TFormZuTyp2::FormClose() { ResetRuns(); }
 void TFormZuTyp2::PaintBoxHauptPaint()
 {
     lk::Canvas& c = PaintBoxHaupt.Canvas;
-    c.Pen = {lk::clWhite, 3};
-    c.Brush = {clFrame};
-    c.Rectangle(0, 0, kBoxWidth, kBoxHeight);
-    c.Brush.Color = lk::clWhite;
-    c.Rectangle(20, 20, 481, kAxisY);
-
-    DrawTemperatureBackground(c);
+    DrawDiagramBox(c, kBoxWidth, kBoxHeight);
 
     c.Font.Name = "MS Sans Serif";
     c.Brush.Style = lk::bsClear;
@@ -367,76 +390,46 @@ void TFormZuTyp2::PaintBoxHand2Click()
     c.TextOut(212, 178, "Y");
 }
 
-// Starting a run shuts out the other two until it ends; its own item pauses
-// and resumes it.
-void TFormZuTyp2::StartRun(lk::Timer& timer, lk::MenuItem& own)
-{
-    for (lk::MenuItem* item : {&Startunter, &Starteutektisch, &Startueber})
-        if (item != &own)
-            item->SetEnabled(false);
-    timer.SetEnabled(!timer.Enabled());
-}
-
-void TFormZuTyp2::StartunterClick() { StartRun(TimerUnter, Startunter); }
-void TFormZuTyp2::StarteutektischClick() { StartRun(TimerEutek, Starteutektisch); }
-void TFormZuTyp2::StartueberClick() { StartRun(TimerUeber, Startueber); }
-
 void TFormZuTyp2::LschenNeu1Click()
 {
     Repaint();
     ResetRuns();
 }
 
-// The start of every tick: the run's title in its colour, and its pens.
-void TFormZuTyp2::BeginTick(lk::Color colour, const char* title1, lk::Point at1, const char* title2, lk::Point at2,
-                            bool movingLines)
+// One tick of a run: its title in its colour and its pens, down the alloy
+// line, what its tables give for the new row, and at the axis the end.
+void TFormZuTyp2::Tick(CoolingRun& run, const RunTables<TFormZuTyp2, LeverStep>& tables,
+                       const TieDrawing<LeverStep>& drawing)
 {
     lk::Canvas& c = PaintBoxHaupt.Canvas;
     c.Font.Name = "MS Sans Serif";
     c.Brush.Style = lk::bsClear;
     c.Pen.Width = 3;
-    c.Pen.Color = colour;
-    c.Font.Color = colour;
-    c.TextOut(at1.x, at1.y, title1);
-    c.TextOut(at2.x, at2.y, title2);
-    if (movingLines) {
+    run.WriteTitles();
+    if (!tables.ties.empty()) {
         for (lk::Canvas* moving : {&PaintBoxHilfslinien.Canvas, &PaintBoxUmwandlung.Canvas}) {
-            moving->Pen.Color = colour;
+            moving->Pen.Color = run.colour;
             moving->Pen.Mode = lk::pmNotXor;
         }
     }
+    Advance(run);
+    AtRow(*this, run, tables, drawing);
+    if (run.position > kSolidY)
+        Runs.End(run);
 }
 
 // Down the alloy line: slowly to the eutectic line, then fast through the solid
 // field, whose edges on the A and B axes grow along.
-void TFormZuTyp2::Advance(int& position, int alloyX)
+void TFormZuTyp2::Advance(CoolingRun& run)
 {
-    lk::Canvas& c = PaintBoxHaupt.Canvas;
-    if (position < kSlowUntil) {
-        position += kSlowStep;
-        lk::Line(c, alloyX, kStartY, alloyX, position);
+    run.Advance(kSlowStep, kSlowUntil);
+    if (run.position > kSlowUntil) {
+        run.position += kFastStep;
+        run.DrawLine(run.position);
+        lk::Canvas& c = PaintBoxHaupt.Canvas;
+        lk::Line(c, kPureA, kEutecticY, kPureA, run.position);
+        lk::Line(c, kPureB, kEutecticY, kPureB, run.position);
     }
-    if (position > kSlowUntil) {
-        position += kFastStep;
-        lk::Line(c, alloyX, kStartY, alloyX, position);
-        lk::Line(c, kPureA, kEutecticY, kPureA, position);
-        lk::Line(c, kPureB, kEutecticY, kPureB, position);
-    }
-}
-
-// At the axis the run is over: the runs not yet started may start now, this
-// one not again until everything is cleared.
-void TFormZuTyp2::EndIfSolid(int position, lk::Timer& timer, lk::MenuItem& own)
-{
-    if (position <= kSolidY)
-        return;
-    const std::pair<lk::MenuItem*, int> runs[] = {
-        {&Startunter, Step.PositionUnter}, {&Starteutektisch, Step.PositionEutek}, {&Startueber, Step.PositionUeber}};
-    for (auto [item, itsPosition] : runs)
-        if (item != &own && itsPosition == kStartY)
-            item->SetEnabled(true);
-    own.SetEnabled(false);
-    timer.SetEnabled(false);
 }
 
 // The caption strip under a run's picture.
@@ -456,41 +449,24 @@ void TFormZuTyp2::DrawMovingLines(int crystalX, int y, int meltX)
     lk::Line(PaintBoxHilfslinien.Canvas, meltX, y, meltX, kAxisY);
 }
 
-void TFormZuTyp2::AppendToMemo(std::span<const char* const> lines)
+// A lever step of L(1) or L(3): the previous tie line and vertical wiped, the
+// next picture, the alloy line drawn again, the new tie line and vertical; then
+// the fractions, the crystals staying pure and the melt's path along the
+// liquidus extended.
+TieDrawing<TFormZuTyp2::LeverStep> TFormZuTyp2::LeverDrawing(CoolingRun& run, int crystalX, lk::Edit& crystals,
+                                                             lk::Edit& melt,
+                                                             void (TFormZuTyp2::*trace)(const LeverStep&))
 {
-    for (const char* line : lines)
-        MemoErlaeuterung.Add(line);
-}
-
-// The two alloys off the eutectic composition, whose crystals are a pure component.
-TFormZuTyp2::LeverAlloy TFormZuTyp2::Unter()
-{
-    return {kPureA, kAlloyUnterX, kLeverUnter, EditA, EditSch1, ImageListUnter, kPictureUnter, Step.BildIndexUnter,
-            [](TFormZuTyp2& f, const LeverStep& s) { f.TraceLeftLiquidus(s.meltX); }};
-}
-
-TFormZuTyp2::LeverAlloy TFormZuTyp2::Ueber()
-{
-    return {kPureB, kAlloyUeberX, kLeverUeber, EditB, EditSch2, ImageListUeber, kPictureUeber, Step.BildIndexUeber,
-            [](TFormZuTyp2& f, const LeverStep& s) { f.TraceRightLiquidus(s.meltX, s.y); }};
-}
-
-// A step through the field of crystals and melt: the fractions, the previous
-// tie line wiped and the new one drawn, the next picture, the crystals staying
-// pure and the melt's path along the liquidus extended.
-void TFormZuTyp2::LeverStepOf(const LeverAlloy& alloy, int row)
-{
-    const LeverStep& s = alloy.steps[row];
-    const int share = CrystalShare(alloy.crystalX, s.meltX, alloy.alloyX);
-    ShowFractions(alloy.crystals, alloy.melt, share, 100 - share);
-    if (row > 0)
-        DrawMovingLines(alloy.crystalX, alloy.steps[row - 1].y, alloy.steps[row - 1].meltX);
-    lk::Canvas& c = PaintBoxHaupt.Canvas;
-    alloy.pictures.Draw(c, alloy.slot.x, alloy.slot.y, alloy.picture++);
-    lk::Line(c, alloy.alloyX, kStartY, alloy.alloyX, s.y);
-    DrawMovingLines(alloy.crystalX, s.y, s.meltX);
-    lk::Line(c, alloy.crystalX, s.y - kSlowStep, alloy.crystalX, s.y);
-    alloy.trace(*this, s);
+    return {
+        [this, crystalX](const LeverStep& s) { DrawMovingLines(crystalX, s.y, s.meltX); },
+        [&run](const LeverStep& s) { run.DrawLine(s.y); },
+        [this, &run, crystalX, &crystals, &melt, trace](const LeverStep& s) {
+            const int share = CrystalShare(crystalX, s.meltX, run.alloyX);
+            ShowFractions(crystals, melt, share, 100 - share);
+            lk::Line(PaintBoxHaupt.Canvas, crystalX, s.y - kSlowStep, crystalX, s.y);
+            (this->*trace)(s);
+        },
+    };
 }
 
 // ---------------------------------------------------------------- L(1)
@@ -498,14 +474,14 @@ void TFormZuTyp2::LeverStepOf(const LeverAlloy& alloy, int row)
 // The melt of L(1) on the way down: its explanation, frame and melt picture.
 void TFormZuTyp2::UnterMelt()
 {
-    AppendToMemo(kMemoUnter);
+    AppendLines(MemoErlaeuterung, kMemoUnter);
     lk::Canvas& c = PaintBoxHaupt.Canvas;
     c.Brush.Color = lk::clSilver; // still clear: an outline only
     c.Rectangle(28, 263, 112, 347);
     c.Brush.Style = lk::bsSolid;
     c.Rectangle(28, kStripTop, 165, kStripBottom);
     c.TextOut(30, 350, "Schmelze");
-    ImageListUnter.Draw(c, kPictureUnter.x, kPictureUnter.y, Step.BildIndexUnter++);
+    Unter.ShowPicture(Picture::Next);
     ShowFractions(EditA, EditSch1, 0, 100);
 }
 
@@ -515,7 +491,7 @@ void TFormZuTyp2::UnterLiquidusReached()
     const int share = CrystalShare(kPureA, kAlloyUnterX, kAlloyUnterX);
     ShowFractions(EditA, EditSch1, share, 100 - share);
     lk::Canvas& c = PaintBoxHaupt.Canvas;
-    ImageListUnter.Draw(c, kPictureUnter.x, kPictureUnter.y, Step.BildIndexUnter++);
+    Unter.ShowPicture(Picture::Next);
     lk::Line(c, kPureA, kUnterLiquidusY, kAlloyUnterX, kUnterLiquidusY);
     lk::Line(PaintBoxHilfslinien.Canvas, kAlloyUnterX, kUnterLiquidusY, kAlloyUnterX, kAxisY);
     lk::Texts(c, kUnterLiquidusLabels);
@@ -531,6 +507,8 @@ void TFormZuTyp2::TraceLeftLiquidus(int toX)
         c.LineTo(x, EutecticLeftLiquidusY(x));
 }
 
+void TFormZuTyp2::TraceLeftLiquidusTo(const LeverStep& s) { TraceLeftLiquidus(s.meltX); }
+
 // T(Eu): the remaining melt has reached C and solidifies as eutectic. The
 // crystal field shows the primary share; no melt is left.
 void TFormZuTyp2::UnterEutectic()
@@ -540,8 +518,7 @@ void TFormZuTyp2::UnterEutectic()
     const LeverStep& last = kLeverUnter[std::size(kLeverUnter) - 1];
     DrawMovingLines(kPureA, last.y, last.meltX);
     lk::Canvas& c = PaintBoxHaupt.Canvas;
-    ImageListUnter.Draw(c, kPictureUnter.x, kPictureUnter.y, 20);
-    Step.BildIndexUnter = 21;
+    Unter.ShowPicture(20);
     lk::Line(c, kAlloyUnterX, kStartY, kAlloyUnterX, kEutecticY);
     lk::Line(c, kPureA, kEutecticY, kPureB, kEutecticY);
     lk::Line(PaintBoxHilfslinien.Canvas, kEutecticX, kEutecticY, kEutecticX, kAxisY);
@@ -551,35 +528,19 @@ void TFormZuTyp2::UnterEutectic()
     TraceLeftLiquidus(kEutecticX);
 }
 
-void TFormZuTyp2::TimerUnterTimer()
-{
-    BeginTick(lk::clBlack, "L(1) mit 60% A", {115, 30}, "und 40% B", {130, 50}, true);
-    int& y = Step.PositionUnter;
-    Advance(y, kAlloyUnterX);
-    if (y == kMeltY)
-        UnterMelt();
-    else if (y == kUnterLiquidusY)
-        UnterLiquidusReached();
-    else if (const int row = LeverRow(kLeverUnter, y); row >= 0)
-        LeverStepOf(Unter(), row);
-    else if (y == kEutecticY)
-        UnterEutectic();
-    EndIfSolid(y, TimerUnter, Startunter);
-}
-
 // ---------------------------------------------------------------- L(2)
 
 // The eutectic alloy stays molten down to T(Eu).
 void TFormZuTyp2::EutekMelt()
 {
-    AppendToMemo(kMemoEutek);
+    AppendLines(MemoErlaeuterung, kMemoEutek);
     lk::Canvas& c = PaintBoxHaupt.Canvas;
     c.Brush.Color = lk::clSilver; // still clear: an outline only
     c.Rectangle(208, 263, 292, 347);
     c.Brush.Style = lk::bsSolid;
     c.Rectangle(208, kStripTop, 292, kStripBottom);
     c.TextOut(220, 350, "Schmelze");
-    ImageListEu.Draw(c, kPictureEu.x, kPictureEu.y, Step.BildIndexEu++);
+    Eutek.ShowPicture(Picture::Next);
 }
 
 // At T(Eu) all of it solidifies at once as fine eutectic.
@@ -588,33 +549,21 @@ void TFormZuTyp2::EutekEutectic()
     lk::Canvas& c = PaintBoxHaupt.Canvas;
     lk::Texts(c, kEutecticLabelsLeft);
     Caption(208, 292, {220, 350}, "Eutektikum");
-    ImageListEu.Draw(c, kPictureEu.x, kPictureEu.y, Step.BildIndexEu++);
+    Eutek.ShowPicture(Picture::Next);
     lk::Line(c, kPureA, kEutecticY, kPureB, kEutecticY);
-}
-
-void TFormZuTyp2::TimerEutekTimer()
-{
-    BeginTick(lk::clBlue, "L(2) mit 40% A ", {210, 30}, " und 60% B", {220, 50}, false);
-    int& y = Step.PositionEutek;
-    Advance(y, kAlloyEutekX);
-    if (y == kMeltY)
-        EutekMelt();
-    else if (y == kEutecticY)
-        EutekEutectic();
-    EndIfSolid(y, TimerEutek, Starteutektisch);
 }
 
 // ---------------------------------------------------------------- L(3)
 
 void TFormZuTyp2::UeberMelt()
 {
-    AppendToMemo(kMemoUeber);
+    AppendLines(MemoErlaeuterung, kMemoUeber);
     lk::Canvas& c = PaintBoxHaupt.Canvas;
     c.Brush = {lk::clSilver};
     c.Rectangle(393, 263, 477, 347);
     c.Rectangle(393, kStripTop, 495, kStripBottom);
     c.TextOut(405, 350, "Schmelze");
-    ImageListUeber.Draw(c, kPictureUeber.x, kPictureUeber.y, Step.BildIndexUeber++);
+    Ueber.ShowPicture(Picture::Next);
     ShowFractions(EditB, EditSch2, 0, 100);
 }
 
@@ -624,7 +573,7 @@ void TFormZuTyp2::UeberLiquidusReached()
     const int share = CrystalShare(kPureB, kAlloyUeberX, kAlloyUeberX);
     ShowFractions(EditB, EditSch2, share, 100 - share);
     lk::Canvas& c = PaintBoxHaupt.Canvas;
-    ImageListUeber.Draw(c, kPictureUeber.x, kPictureUeber.y, Step.BildIndexUeber++);
+    Ueber.ShowPicture(Picture::Next);
     lk::Line(c, kPureB, kUeberLiquidusY, kAlloyUeberX, kUeberLiquidusY);
     lk::Line(PaintBoxHilfslinien.Canvas, kAlloyUeberX, kUeberLiquidusY, kAlloyUeberX, kAxisY);
     c.Brush = {lk::clSilver};
@@ -641,6 +590,8 @@ void TFormZuTyp2::TraceRightLiquidus(int fromX, int fromY)
         c.LineTo(x, EutecticRightLiquidusY(x));
 }
 
+void TFormZuTyp2::TraceRightLiquidusFrom(const LeverStep& s) { TraceRightLiquidus(s.meltX, s.y); }
+
 // T(Eu): the rest of the melt solidifies as eutectic between the Beta-K.
 void TFormZuTyp2::UeberEutectic()
 {
@@ -650,30 +601,13 @@ void TFormZuTyp2::UeberEutectic()
     ShowFractions(EditB, EditSch2, share, 0);
     const LeverStep& last = kLeverUeber[std::size(kLeverUeber) - 1];
     DrawMovingLines(kPureB, last.y, last.meltX);
-    ImageListUeber.Draw(c, kPictureUeber.x, kPictureUeber.y, 18);
-    Step.BildIndexUeber = 19;
+    Ueber.ShowPicture(18);
     lk::Line(c, kAlloyUeberX, kStartY, kAlloyUeberX, kEutecticY);
     Caption(393, 495, {392, 350}, " Beta-K+Eutek.");
     DrawMovingLines(kPureB, kEutecticY, kEutecticX);
     lk::Line(c, kPureB, kEutecticY - kSlowStep, kPureB, kEutecticY);
     lk::Line(c, kPureB, kEutecticY, kPureA, kEutecticY);
     TraceRightLiquidus(kEutecticX, kEutecticY);
-}
-
-void TFormZuTyp2::TimerUeberTimer()
-{
-    BeginTick(lk::clGreen, "L(3) mit 20% A ", {302, 30}, " und 80% B ", {312, 50}, true);
-    int& y = Step.PositionUeber;
-    Advance(y, kAlloyUeberX);
-    if (y == kMeltY)
-        UeberMelt();
-    else if (y == kUeberLiquidusY)
-        UeberLiquidusReached();
-    else if (const int row = LeverRow(kLeverUeber, y); row >= 0)
-        LeverStepOf(Ueber(), row);
-    else if (y == kEutecticY)
-        UeberEutectic();
-    EndIfSolid(y, TimerUeber, Startueber);
 }
 
 } // namespace phases

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "lessonwindow.h"
+#include "runengine.h"
 
 #include <span>
 
@@ -91,6 +92,13 @@ public:
     static std::span<const LeverStep> LeverStepsUeber();
 
 private:
+    // The runs, their tables and their stages.
+    CoolingRun Unter;
+    CoolingRun Eutek;
+    CoolingRun Ueber;
+    RunSet Runs;
+    struct Tables;
+
     void FormCreate() override;
     void FormPaint();
     void FormClose();
@@ -99,46 +107,24 @@ private:
     void PaintStrip(lk::PaintBox& strip, std::span<const lk::PlacedText> texts, std::span<const lk::Segment> lines);
     void PaintBoxHand1Click();
     void PaintBoxHand2Click();
-    void StartunterClick();
-    void StarteutektischClick();
-    void StartueberClick();
     void LschenNeu1Click();
-    void TimerUnterTimer();
-    void TimerEutekTimer();
-    void TimerUeberTimer();
 
-    // The parts every run shares.
-    void StartRun(lk::Timer& timer, lk::MenuItem& own);
-    void BeginTick(lk::Color colour, const char* title1, lk::Point at1, const char* title2, lk::Point at2,
-                   bool movingLines);
-    void Advance(int& position, int alloyX);
-    void EndIfSolid(int position, lk::Timer& timer, lk::MenuItem& own);
+    void Tick(CoolingRun& run, const RunTables<TFormZuTyp2, LeverStep>& tables,
+              const TieDrawing<LeverStep>& drawing);
+    void Advance(CoolingRun& run);
     void Caption(int left, int right, lk::Point at, const char* text);
     void DrawMovingLines(int crystalX, int y, int meltX);
-    void AppendToMemo(std::span<const char* const> lines);
-
-    // L(1) and L(3): the crystals are pure A or pure B, the melt follows the
-    // liquidus, and the lever rule gives their fractions.
-    struct LeverAlloy {
-        int crystalX;
-        int alloyX;
-        std::span<const LeverStep> steps;
-        lk::Edit& crystals;
-        lk::Edit& melt;
-        lk::ImageList& pictures;
-        lk::Point slot;
-        int& picture;
-        void (*trace)(TFormZuTyp2&, const LeverStep&); // the melt's path so far
-    };
-    LeverAlloy Unter();
-    LeverAlloy Ueber();
-    void LeverStepOf(const LeverAlloy& alloy, int row);
+    // L(1) and L(3): the crystals are pure A or pure B (at crystalX), the melt
+    // follows the liquidus, and the lever rule gives their fractions.
+    TieDrawing<LeverStep> LeverDrawing(CoolingRun& run, int crystalX, lk::Edit& crystals, lk::Edit& melt,
+                                       void (TFormZuTyp2::*trace)(const LeverStep&));
 
     // L(1), below the eutectic composition.
     void UnterMelt();
     void UnterLiquidusReached();
     void UnterEutectic();
     void TraceLeftLiquidus(int toX);
+    void TraceLeftLiquidusTo(const LeverStep& s);
     // L(2), at the eutectic composition.
     void EutekMelt();
     void EutekEutectic();
@@ -147,6 +133,7 @@ private:
     void UeberLiquidusReached();
     void UeberEutectic();
     void TraceRightLiquidus(int fromX, int fromY);
+    void TraceRightLiquidusFrom(const LeverStep& s);
 };
 
 } // namespace phases

@@ -4,16 +4,12 @@
 
 #include "lessonkit/assets.h"
 
-#include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace phases {
 
 namespace {
-
-constexpr lk::Color clFrame = kPaleYellow; // around the diagram, and the memo
 
 constexpr int kBoxSize = 510;
 constexpr int kMemoWidth = 290;
@@ -22,7 +18,6 @@ constexpr int kAxisY = 370;     // concentration axis: bottom of the diagram
 constexpr int kEutecticY = 222; // the eutectic line D-E
 constexpr int kDX = 112, kEX = 434; // its ends
 constexpr int kEndY = 371;      // the last row of every run
-constexpr int kMemoY = 31;      // each run explains itself here
 constexpr int kCaptionTop = 397, kCaptionBottom = 417; // caption boxes over the pictures
 
 using Tie = TFormZuTyp3::Tie;
@@ -58,14 +53,6 @@ constexpr Tie kTiesL4[] = {
     {167, 370, 460}, {171, 364, 458}, {175, 358, 457}, {179, 352, 456}, {183, 346, 455},
     {187, 340, 454}, {191, 335, 452}, {195, 330, 450}, {199, 325, 448}, {203, 320, 446},
 };
-
-bool Contains(std::initializer_list<int> rows, int y)
-{
-    for (int row : rows)
-        if (row == y)
-            return true;
-    return false;
-}
 
 constexpr lk::PlacedText kDiagramLabels[] = {
     {220, 75, "Schmelze"},  {120, 160, "Schmelze"},    {385, 160, "Schmelze"}, {232, 227, "Eutektikum"},
@@ -166,43 +153,90 @@ int Typ3RightLiquidusY(int x) { return CurvePixel(63 + 0.0011 * (x - 677) * (x -
 int Typ3RightSolidusY(int x) { return CurvePixel(248 - 0.0224 * (x - 400) * (x - 400)); }
 int Typ3RightSolvusY(int x) { return CurvePixel(75 + 0.05 * (x - 380) * (x - 380)); }
 
+// The events of the runs, row by row, and the pictures of their tie steps.
+struct TFormZuTyp3::Tables {
+    using F = TFormZuTyp3;
+
+    static constexpr Event<F> kEventsL1[] = {
+        {31, &F::L1Melt},
+        {67, &F::L1FirstCrystals},
+        {123, &F::L1Solid},
+    };
+    static constexpr TieSeries<Tie> kSeriesL1[] = {{kTiesL1, Picture::Next}};
+    static constexpr PictureRow kPicturesL1[] = {{103, Picture::Next, lk::clWhite}};
+
+    static constexpr Event<F> kEventsL2[] = {
+        {31, &F::L2Melt},
+        {147, &F::L2FirstCrystals},
+        {223, &F::L2Eutectic},
+        {227, &F::L2Segregates},
+        {227, &F::SolvusCurvesFromDE, true},
+        {371, &F::L2AtAxis},
+    };
+    static constexpr TieSeries<Tie> kSeriesL2[] = {{kTiesL2, Picture::Next}, {kTiesSolvus}};
+    static constexpr PictureRow kPicturesL2[] = {
+        {231, Picture::Next}, {259, Picture::Next}, {275, Picture::Next}, {291, Picture::Next},
+        {307, Picture::Next}, {323, Picture::Next}, {339, Picture::Next}, {347, Picture::Next},
+        {355, Picture::Again},
+    };
+
+    static constexpr Event<F> kEventsL3[] = {
+        {31, &F::L3Melt},
+        {223, &F::L3Eutectic},
+        {227, &F::SolvusCurvesFromDE, true},
+        {371, &F::L3AtAxis},
+    };
+    static constexpr TieSeries<Tie> kSeriesL3[] = {{kTiesSolvus}};
+
+    static constexpr Event<F> kEventsL4[] = {
+        {31, &F::L4Melt},
+        {123, &F::L4FirstCrystals},
+        {175, &F::L4LineDown},
+        {207, &F::L4Solid},
+        {283, &F::L4SolvusReached},
+        {371, &F::L4AtAxis},
+    };
+    static constexpr TieSeries<Tie> kSeriesL4[] = {{kTiesL4}, {kTiesSolvusL4}};
+    static constexpr PictureRow kPicturesL4[] = {
+        {127, Picture::Next}, {131, Picture::Next}, {135, Picture::Next}, {139, Picture::Next},
+        {143, Picture::Next}, {147, Picture::Next, lk::clBlack}, {151, Picture::Next}, {155, Picture::Next},
+        {163, Picture::Next}, {179, Picture::Next}, {191, Picture::Next},
+        {287, Picture::Next}, {299, Picture::Next}, {311, Picture::Next}, {323, Picture::Next},
+        {335, Picture::Next}, {343, Picture::Again}, {351, Picture::Next}, {359, Picture::Next},
+        {367, Picture::None, lk::clNone},
+    };
+
+    static constexpr RunTables<F, Tie> kL1{kEventsL1, kSeriesL1, kPicturesL1};
+    static constexpr RunTables<F, Tie> kL2{kEventsL2, kSeriesL2, kPicturesL2};
+    static constexpr RunTables<F, Tie> kL3{kEventsL3, kSeriesL3, {}};
+    static constexpr RunTables<F, Tie> kL4{kEventsL4, kSeriesL4, kPicturesL4};
+};
+
 TFormZuTyp3::TFormZuTyp3()
-    : LessonWindow("TFormZuTyp3", Lesson("Zustandsschaubild mit begrenzter Löslichkeit im festen Zustand / "
-                                         "eutektisches System (schematisch)"))
+    : TieBoxWindow("TFormZuTyp3", Lesson("Zustandsschaubild mit begrenzter Löslichkeit im festen Zustand / "
+                                         "eutektisches System (schematisch)")),
+      L1{TimerL1, StartL1, Step.PositionL1, Step.BildL1, ImageListL1, PaintBoxHaupt.Canvas, {22, 425}, 48, kStartY, 0,
+         lk::clPurple, {{60, 22, "L(1) 94% A"}, {60, 37, "und 6% B"}}},
+      L2{TimerL2, StartL2, Step.PositionL2, Step.BildL2, ImageListL2, PaintBoxHaupt.Canvas, {170, 425}, 204, 20, 1,
+         lk::clBlue, {{208, 22, "L(2) 60% A"}, {208, 37, "und 40% B"}}},
+      L3{TimerL3, StartL3, Step.PositionL3, Step.BildL3, ImageListL3, PaintBoxHaupt.Canvas, {280, 425}, 296, 20, 1,
+         lk::clGreen, {{300, 22, "L(3) 40% A"}, {300, 37, "und 60% B"}}},
+      L4{TimerL4, StartL4, Step.PositionL4, Step.BildL4, ImageListL4, PaintBoxHaupt.Canvas, {385, 425}, 444, kStartY, 0,
+         lk::clBlack, {{385, 22, "L(4) 8% A"}, {380, 37, "und 92% B"}}},
+      Runs({&L1, &L2, &L3, &L4}, kStartY)
 {
     OnPaint = [this] { FormPaint(); };
     OnClose = [this] { LschenNeu1Click(); };
     PaintBoxHaupt.OnPaint = [this] { PaintBoxHauptPaint(); };
-    StartL1.OnClick = [this] { StartClick(RunL1()); };
-    StartL2.OnClick = [this] { StartClick(RunL2()); };
-    StartL3.OnClick = [this] { StartClick(RunL3()); };
-    StartL4.OnClick = [this] { StartClick(RunL4()); };
+    StartL1.OnClick = [this] { Runs.Start(L1); };
+    StartL2.OnClick = [this] { Runs.Start(L2); };
+    StartL3.OnClick = [this] { Runs.Start(L3); };
+    StartL4.OnClick = [this] { Runs.Start(L4); };
     LschenNeu1.OnClick = [this] { LschenNeu1Click(); };
-    TimerL1.OnTimer = [this] { TimerL1Timer(); };
-    TimerL2.OnTimer = [this] { TimerL2Timer(); };
-    TimerL3.OnTimer = [this] { TimerL3Timer(); };
-    TimerL4.OnTimer = [this] { TimerL4Timer(); };
-}
-
-TFormZuTyp3::Run TFormZuTyp3::RunL1()
-{
-    return {TimerL1, StartL1,  ImageListL1, Step.PositionL1, Step.BildL1, {22, 425},     48,
-            kStartY, 0,        lk::clPurple, "L(1) 94% A",   {60, 22},    "und 6% B",    {60, 37}};
-}
-TFormZuTyp3::Run TFormZuTyp3::RunL2()
-{
-    return {TimerL2, StartL2, ImageListL2, Step.PositionL2, Step.BildL2, {170, 425},    204,
-            20,      1,       lk::clBlue,  "L(2) 60% A",    {208, 22},   "und 40% B",   {208, 37}};
-}
-TFormZuTyp3::Run TFormZuTyp3::RunL3()
-{
-    return {TimerL3, StartL3, ImageListL3, Step.PositionL3, Step.BildL3, {280, 425},    296,
-            20,      1,       lk::clGreen, "L(3) 40% A",    {300, 22},   "und 60% B",   {300, 37}};
-}
-TFormZuTyp3::Run TFormZuTyp3::RunL4()
-{
-    return {TimerL4, StartL4, ImageListL4, Step.PositionL4, Step.BildL4, {385, 425},    444,
-            kStartY, 0,       lk::clBlack, "L(4) 8% A",     {385, 22},   "und 92% B",   {380, 37}};
+    TimerL1.OnTimer = [this] { Tick(L1, Tables::kL1); };
+    TimerL2.OnTimer = [this] { Tick(L2, Tables::kL2); };
+    TimerL3.OnTimer = [this] { Tick(L3, Tables::kL3); };
+    TimerL4.OnTimer = [this] { Tick(L4, Tables::kL4); };
 }
 
 void TFormZuTyp3::FormCreate()
@@ -216,21 +250,14 @@ void TFormZuTyp3::FormCreate()
     PaintBoxHaupt.Canvas.Pen = {lk::clBlack, 2, lk::psSolid, lk::pmCopy};
     PaintBoxUmwandlung.Canvas.Pen = {lk::clRed, 2, lk::psSolid, lk::pmCopy};
 
-    MemoErlaeuterung.SetColor(clFrame);
-    MemoErlaeuterung.SetReadOnly(true);
-    MemoErlaeuterung.SetWordWrap(false);
-    MemoErlaeuterung.SetScrollBars(lk::ssHorizontal);
-    MemoErlaeuterung.SetTabStop(false);
+    SetUpExplanation();
 }
 
 // No run going, every run ready to start from the top.
 void TFormZuTyp3::ResetRuns()
 {
-    for (lk::Timer* timer : {&TimerL1, &TimerL2, &TimerL3, &TimerL4})
-        timer->SetEnabled(false);
+    Runs.Reset();
     Step = {};
-    for (lk::MenuItem* item : {&StartL1, &StartL2, &StartL3, &StartL4})
-        item->SetEnabled(true);
 }
 
 // Every repaint ends the runs, lays the window out and puts back the
@@ -241,12 +268,7 @@ void TFormZuTyp3::FormPaint()
     ResetRuns();
     const int left = lk::div(Width() - kBoxSize + kMemoWidth, 2);
     const int top = lk::div(Height() - kBoxSize - 60, 2);
-    PaintBoxHaupt.SetBounds(left, top, kBoxSize, kBoxSize);
-    PaintBoxUmwandlung.SetBounds(left, top, kBoxSize, kBoxSize);
-    MemoErlaeuterung.SetBounds(0, 0, kMemoWidth, ClientHeight() - StatusBarHilfe.Height());
-    MemoErlaeuterung.Clear();
-    MemoErlaeuterung.SetFont(lk::Font{"helvetica", 12, false, lk::clBlack});
-    MemoErlaeuterung.SetLines(kExplanation);
+    LayOut(left, top, kBoxSize, 0, kMemoWidth, kExplanation);
 }
 
 void TFormZuTyp3::LschenNeu1Click()
@@ -261,13 +283,7 @@ void TFormZuTyp3::LschenNeu1Click()
 void TFormZuTyp3::PaintBoxHauptPaint()
 {
     lk::Canvas& c = PaintBoxHaupt.Canvas;
-    c.Pen = {lk::clWhite, 3};
-    c.Brush = {clFrame};
-    c.Rectangle(0, 0, kBoxSize, kBoxSize);
-    c.Brush.Color = lk::clWhite;
-    c.Rectangle(20, 20, 481, kAxisY);
-
-    DrawTemperatureBackground(c);
+    DrawDiagramBox(c, kBoxSize, kBoxSize);
 
     c.Brush.Style = lk::bsClear;
     lk::Texts(c, kDiagramLabels);
@@ -294,96 +310,20 @@ void TFormZuTyp3::PaintBoxHauptPaint()
 // A curve on the diagram from a starting point, one segment per pixel column.
 void TFormZuTyp3::TraceCurve(int (*curve)(int), lk::Point from, int toX)
 {
-    lk::Canvas& c = PaintBoxHaupt.Canvas;
-    c.MoveTo(from.x, from.y);
-    for (int x = from.x; x <= toX; ++x)
-        c.LineTo(x, curve(x));
+    phases::TraceCurve(PaintBoxHaupt.Canvas, curve, from, from.x, toX);
 }
 
-// Starting a run shuts out the other three until it ends; its own item pauses and resumes it.
-void TFormZuTyp3::StartClick(Run run)
+// One tick of a run: its title and pens, 4 pixels down the alloy line, what
+// its tables give for the new row, and at the axis the end.
+void TFormZuTyp3::Tick(CoolingRun& run, const RunTables<TFormZuTyp3, Tie>& tables)
 {
-    for (lk::MenuItem* item : {&StartL1, &StartL2, &StartL3, &StartL4})
-        if (item != &run.item)
-            item->SetEnabled(false);
-    run.timer.SetEnabled(!run.timer.Enabled());
-}
+    PaintBoxHaupt.Canvas.Font.Height = 12;
+    run.BeginTick(PaintBoxUmwandlung.Canvas);
 
-// The start of every tick: the run's title in its colour, and its pens.
-void TFormZuTyp3::BeginTick(const Run& run)
-{
-    lk::Canvas& c = PaintBoxHaupt.Canvas;
-    c.Font.Name = "MS Sans Serif";
-    c.Font.Height = 12;
-    c.Brush = {lk::clSilver};
-    c.Font.Color = run.colour;
-    c.Pen = {run.colour, 3, lk::psSolid};
-    c.TextOut(run.at1.x, run.at1.y, run.title1);
-    c.TextOut(run.at2.x, run.at2.y, run.title2);
-    lk::Canvas& tie = PaintBoxUmwandlung.Canvas;
-    tie.Pen.Width = 2;
-    tie.Pen.Color = run.colour;
-    tie.Pen.Mode = lk::pmNotXor;
-}
-
-// Down the alloy line, 4 pixels a step.
-void TFormZuTyp3::Advance(const Run& run, int limit)
-{
-    if (run.position < limit) {
-        run.position += 4;
-        lk::Line(PaintBoxHaupt.Canvas, run.alloyX, run.lineTopY, run.alloyX, run.position - run.tieDrop);
-    }
-}
-
-// At the axis the run is over: the runs not yet started may start now, this
-// one not again until everything is cleared.
-void TFormZuTyp3::EndRun(const Run& run)
-{
-    const std::pair<lk::MenuItem*, int> runs[] = {{&StartL1, Step.PositionL1},
-                                                  {&StartL2, Step.PositionL2},
-                                                  {&StartL3, Step.PositionL3},
-                                                  {&StartL4, Step.PositionL4}};
-    for (auto [item, position] : runs)
-        if (position == kStartY)
-            item->SetEnabled(true);
-    run.item.SetEnabled(false);
-    run.timer.SetEnabled(false);
-}
-
-void TFormZuTyp3::DrawPicture(const Run& run, Picture how)
-{
-    if (how == Picture::None)
-        return;
-    run.pictures.Draw(PaintBoxHaupt.Canvas, run.slot.x, run.slot.y, run.picture);
-    if (how == Picture::Next)
-        ++run.picture;
-}
-
-void TFormZuTyp3::DrawTie(const Run& run, const Tie& tie)
-{
-    lk::Line(PaintBoxUmwandlung.Canvas, tie.s, tie.y - run.tieDrop, tie.t, tie.y - run.tieDrop);
-}
-
-// A tie step: the previous tie line wiped (drawn again), the picture, the new tie line.
-void TFormZuTyp3::TieStep(const Run& run, const Tie* previous, const Tie& tie, Picture how)
-{
-    if (previous)
-        DrawTie(run, *previous);
-    DrawPicture(run, how);
-    DrawTie(run, tie);
-}
-
-// The tie step of a series at the run's row, if there is one there. The first
-// row wipes `before` (if any).
-bool TFormZuTyp3::TieSeries(const Run& run, std::span<const Tie> series, const Tie* before, Picture (*how)(int y))
-{
-    for (size_t i = 0; i < series.size(); ++i) {
-        if (series[i].y == run.position) {
-            TieStep(run, i == 0 ? before : &series[i - 1], series[i], how(run.position));
-            return true;
-        }
-    }
-    return false;
+    run.Advance(4, &run == &L1 ? 370 : 380);
+    AtRow(*this, run, tables, TieDrawing<Tie>{[&](const Tie& t) { DrawTie(t, run.lineDrop); }});
+    if (run.position >= 370)
+        Runs.End(run);
 }
 
 // The white caption box over a run's picture.
@@ -395,10 +335,18 @@ void TFormZuTyp3::CaptionBox(int left, int right, lk::Point at, const char* text
     c.TextOut(at.x, at.y, text);
 }
 
-void TFormZuTyp3::AppendToMemo(std::span<const char* const> lines)
+// The melt on the way down: the run's explanation, the outline round its
+// picture, the caption box from captionLeft to the outline's right edge, and
+// the melt picture.
+void TFormZuTyp3::Melt(CoolingRun& run, std::span<const char* const> memo, lk::Rect outline, int captionLeft,
+                       lk::Point at)
 {
-    for (const char* line : lines)
-        MemoErlaeuterung.Add(line);
+    AppendLines(MemoErlaeuterung, memo);
+    lk::Canvas& c = PaintBoxHaupt.Canvas;
+    c.Brush.Style = lk::bsClear; // an outline only
+    c.Rectangle(outline);
+    CaptionBox(captionLeft, outline.right, at, "Schmelze");
+    run.ShowPicture(Picture::Next);
 }
 
 // The solubility limits below the eutectic line, traced in the run's colour.
@@ -408,180 +356,132 @@ void TFormZuTyp3::SolvusCurves(int leftToX, lk::Point rightFrom)
     TraceCurve(Typ3RightSolvusY, rightFrom, 457);
 }
 
+void TFormZuTyp3::SolvusCurvesFromDE() { SolvusCurves(kDX, {kEX, kEutecticY}); }
+
 // The run has reached the axis: the last tie line wiped, the whole alloy line
 // and the bottom line between the solvus curves.
-void TFormZuTyp3::SolidAtAxis(const Run& run, int lineBottomY)
+void TFormZuTyp3::SolidAtAxis(const CoolingRun& run, int lineBottomY)
 {
-    DrawTie(run, kTiesSolvus[std::size(kTiesSolvus) - 1]);
+    DrawTie(kTiesSolvus[std::size(kTiesSolvus) - 1], run.lineDrop);
     lk::Canvas& c = PaintBoxHaupt.Canvas;
     lk::Line(c, run.alloyX, kStartY, run.alloyX, lineBottomY);
     lk::Line(c, 89, 369, 455, 369);
 }
 
-// L(1): a homogeneous Alpha solid solution.
-void TFormZuTyp3::TimerL1Timer()
+// ---------------------------------------------------------------- L(1)
+
+void TFormZuTyp3::L1Melt()
 {
-    const Run run = RunL1();
-    BeginTick(run);
-    Advance(run, 370);
-    lk::Canvas& c = PaintBoxHaupt.Canvas;
-    const int y = run.position;
-    if (y == kMemoY) {
-        AppendToMemo(kMemoL1);
-        c.Brush.Style = lk::bsClear; // an outline only
-        c.Rectangle(20, 423, 105, 508);
-        CaptionBox(2, 105, {22, 395}, "Schmelze");
-        ImageListL1.BkColor = lk::clRed;
-        DrawPicture(run, Picture::Next);
-    } else if (y == 67) {
-        // The first crystals: their tie line stays, and the paths of melt and solid start.
-        CaptionBox(2, 105, {17, 395}, "MK-Bildung");
-        DrawPicture(run, Picture::Next);
-        lk::Line(c, 24, 67, 49, 67);
-        TraceCurve(Typ3LeftLiquidusY, {49, 67}, 170);
-        TraceCurve(Typ3LeftSolidusY, {24, 67}, 48);
-    } else if (y == 123) {
-        // Solid: the last tie line from the alloy to the last melt stays.
-        DrawTie(run, kTiesL1[std::size(kTiesL1) - 1]);
-        DrawPicture(run, Picture::Next);
-        lk::Line(c, 48, 123, 170, 123);
-        CaptionBox(2, 115, {4, 395}, "Alpha-Mischkristall ");
-    } else {
-        if (y == 103)
-            ImageListL1.BkColor = lk::clWhite;
-        TieSeries(run, kTiesL1, nullptr, [](int) { return Picture::Next; });
-    }
-    if (y >= 370)
-        EndRun(run);
+    ImageListL1.BkColor = lk::clRed;
+    Melt(L1, kMemoL1, {20, 423, 105, 508}, 2, {22, 395});
 }
 
-// L(2): primary Alpha, then eutectic, then Beta segregates.
-void TFormZuTyp3::TimerL2Timer()
+// The first crystals: their tie line stays, and the paths of melt and solid start.
+void TFormZuTyp3::L1FirstCrystals()
 {
-    const Run run = RunL2();
-    BeginTick(run);
-    Advance(run, 380);
-    lk::Canvas& c = PaintBoxHaupt.Canvas;
-    const int y = run.position;
-    if (y == kMemoY) {
-        AppendToMemo(kMemoL2);
-        c.Brush.Style = lk::bsClear; // an outline only
-        c.Rectangle(168, 423, 253, 508);
-        CaptionBox(150, 253, {170, 395}, "Schmelze");
-        DrawPicture(run, Picture::Next);
-    } else if (y == 147) {
-        CaptionBox(150, 253, {170, 395}, "MK-Bildung");
-        ImageListL2.BkColor = lk::clRed;
-        DrawPicture(run, Picture::Next);
-        lk::Line(c, 59, 146, 204, 146);
-        TraceCurve(Typ3LeftLiquidusY, {204, 146}, 296);
-        TraceCurve(Typ3LeftSolidusY, {59, 146}, kDX);
-    } else if (y == 223) {
-        // The rest of the melt solidifies as eutectic.
-        DrawTie(run, kTiesL2[std::size(kTiesL2) - 1]);
-        DrawPicture(run, Picture::Next);
-        lk::Line(c, kDX, kEutecticY, kEX - 1, kEutecticY);
-    } else if (y == 227) {
-        CaptionBox(120, 270, {125, 395}, "Alpha-MK+Eu+Beta-Seg");
-        TieSeries(run, kTiesSolvus, nullptr, [](int) { return Picture::None; });
-        SolvusCurves(kDX, {kEX, kEutecticY});
-    } else if (y == kEndY) {
-        SolidAtAxis(run, 370);
-        DrawPicture(run, Picture::Again);
-        EndRun(run);
-    } else if (!TieSeries(run, kTiesL2, nullptr, [](int) { return Picture::Next; })) {
-        TieSeries(run, kTiesSolvus, nullptr, [](int row) {
-            if (row == 355)
-                return Picture::Again;
-            return Contains({231, 259, 275, 291, 307, 323, 339, 347}, row) ? Picture::Next : Picture::None;
-        });
-    }
+    CaptionBox(2, 105, {17, 395}, "MK-Bildung");
+    L1.ShowPicture(Picture::Next);
+    lk::Line(PaintBoxHaupt.Canvas, 24, 67, 49, 67);
+    TraceCurve(Typ3LeftLiquidusY, {49, 67}, 170);
+    TraceCurve(Typ3LeftSolidusY, {24, 67}, 48);
 }
 
-// L(3): the eutectic alloy, molten down to the eutectic line.
-void TFormZuTyp3::TimerL3Timer()
+// Solid: the last tie line from the alloy to the last melt stays.
+void TFormZuTyp3::L1Solid()
 {
-    const Run run = RunL3();
-    BeginTick(run);
-    Advance(run, 380);
-    lk::Canvas& c = PaintBoxHaupt.Canvas;
-    const int y = run.position;
-    if (y == kMemoY) {
-        AppendToMemo(kMemoL3);
-        c.Brush.Style = lk::bsClear; // an outline only
-        c.Rectangle(278, 423, 363, 508);
-        CaptionBox(280, 363, {290, 395}, "Schmelze");
-        DrawPicture(run, Picture::Next);
-    } else if (y == 223) {
-        CaptionBox(280, 363, {290, 395}, "Eutektikum");
-        ImageListL3.BkColor = lk::clRed;
-        DrawPicture(run, Picture::Next);
-        lk::Line(c, kDX, kEutecticY, kEX - 1, kEutecticY);
-    } else if (y == 227) {
-        TieSeries(run, kTiesSolvus, nullptr, [](int) { return Picture::None; });
-        SolvusCurves(kDX, {kEX, kEutecticY});
-    } else if (y == kEndY) {
-        SolidAtAxis(run, 370);
-        EndRun(run);
-    } else {
-        TieSeries(run, kTiesSolvus, nullptr, [](int) { return Picture::None; });
-    }
+    DrawTie(kTiesL1[std::size(kTiesL1) - 1], L1.lineDrop);
+    L1.ShowPicture(Picture::Next);
+    lk::Line(PaintBoxHaupt.Canvas, 48, 123, 170, 123);
+    CaptionBox(2, 115, {4, 395}, "Alpha-Mischkristall ");
 }
 
-// L(4): homogeneous Beta, then Alpha segregates.
-void TFormZuTyp3::TimerL4Timer()
+// ---------------------------------------------------------------- L(2)
+
+void TFormZuTyp3::L2Melt() { Melt(L2, kMemoL2, {168, 423, 253, 508}, 150, {170, 395}); }
+
+void TFormZuTyp3::L2FirstCrystals()
 {
-    const Run run = RunL4();
-    BeginTick(run);
-    Advance(run, 380);
-    lk::Canvas& c = PaintBoxHaupt.Canvas;
-    const int y = run.position;
-    if (y == kMemoY) {
-        AppendToMemo(kMemoL4);
-        CaptionBox(385, 468, {395, 395}, "Schmelze ");
-        c.Rectangle(383, 423, 467, 507);
-        ImageListL4.BkColor = lk::clRed;
-        DrawPicture(run, Picture::Next);
-    } else if (y == 123) {
-        // The first Beta crystals: on the solidus right of the alloy.
-        CaptionBox(385, 468, {392, 395}, "MK-Bildung");
-        DrawPicture(run, Picture::Next);
-        lk::Line(c, 444, 123, 475, 123);
-        TraceCurve(Typ3RightLiquidusY, {315, 207}, 443);
-        TraceCurve(Typ3RightSolidusY, {443, 207}, 474);
-    } else if (y == 207) {
-        DrawTie(run, kTiesL4[std::size(kTiesL4) - 1]);
-        DrawPicture(run, Picture::Next);
-        lk::Line(c, 315, 207, 443, 207);
-        CaptionBox(385, 468, {400, 395}, "Beta-MK");
-    } else if (y == 283) {
-        // The right solvus is reached: Alpha segregates from here on.
-        lk::Line(c, 100, 283, 444, 283);
-        CaptionBox(385, 510, {387, 395}, "Beta-MK+Alpha-Seg");
-        SolvusCurves(100, {444, 283});
-    } else if (y == kEndY) {
-        SolidAtAxis(run, kEndY);
-        DrawPicture(run, Picture::Again);
-        EndRun(run);
-    } else {
-        if (y == 147)
-            ImageListL4.BkColor = lk::clBlack;
-        if (y == 367)
-            ImageListL4.BkColor = lk::clNone;
-        if (y == 175)
-            lk::Line(c, 444, kStartY, 444, 175);
-        const bool found = TieSeries(run, kTiesL4, nullptr, [](int row) {
-            return Contains({127, 131, 135, 139, 143, 147, 151, 155, 163, 179, 191}, row) ? Picture::Next
-                                                                                          : Picture::None;
-        });
-        if (!found) {
-            TieSeries(run, kTiesSolvusL4, nullptr, [](int row) {
-                if (row == 343)
-                    return Picture::Again;
-                return Contains({287, 299, 311, 323, 335, 351, 359}, row) ? Picture::Next : Picture::None;
-            });
-        }
-    }
+    CaptionBox(150, 253, {170, 395}, "MK-Bildung");
+    ImageListL2.BkColor = lk::clRed;
+    L2.ShowPicture(Picture::Next);
+    lk::Line(PaintBoxHaupt.Canvas, 59, 146, 204, 146);
+    TraceCurve(Typ3LeftLiquidusY, {204, 146}, 296);
+    TraceCurve(Typ3LeftSolidusY, {59, 146}, kDX);
+}
+
+// The rest of the melt solidifies as eutectic.
+void TFormZuTyp3::L2Eutectic()
+{
+    DrawTie(kTiesL2[std::size(kTiesL2) - 1], L2.lineDrop);
+    L2.ShowPicture(Picture::Next);
+    lk::Line(PaintBoxHaupt.Canvas, kDX, kEutecticY, kEX - 1, kEutecticY);
+}
+
+void TFormZuTyp3::L2Segregates() { CaptionBox(120, 270, {125, 395}, "Alpha-MK+Eu+Beta-Seg"); }
+
+void TFormZuTyp3::L2AtAxis()
+{
+    SolidAtAxis(L2, 370);
+    L2.ShowPicture(Picture::Again);
+}
+
+// ---------------------------------------------------------------- L(3)
+
+void TFormZuTyp3::L3Melt() { Melt(L3, kMemoL3, {278, 423, 363, 508}, 280, {290, 395}); }
+
+void TFormZuTyp3::L3Eutectic()
+{
+    CaptionBox(280, 363, {290, 395}, "Eutektikum");
+    ImageListL3.BkColor = lk::clRed;
+    L3.ShowPicture(Picture::Next);
+    lk::Line(PaintBoxHaupt.Canvas, kDX, kEutecticY, kEX - 1, kEutecticY);
+}
+
+void TFormZuTyp3::L3AtAxis() { SolidAtAxis(L3, 370); }
+
+// ---------------------------------------------------------------- L(4)
+
+void TFormZuTyp3::L4Melt()
+{
+    AppendLines(MemoErlaeuterung, kMemoL4);
+    CaptionBox(385, 468, {395, 395}, "Schmelze ");
+    PaintBoxHaupt.Canvas.Rectangle(383, 423, 467, 507);
+    ImageListL4.BkColor = lk::clRed;
+    L4.ShowPicture(Picture::Next);
+}
+
+// The first Beta crystals: on the solidus right of the alloy.
+void TFormZuTyp3::L4FirstCrystals()
+{
+    CaptionBox(385, 468, {392, 395}, "MK-Bildung");
+    L4.ShowPicture(Picture::Next);
+    lk::Line(PaintBoxHaupt.Canvas, 444, 123, 475, 123);
+    TraceCurve(Typ3RightLiquidusY, {315, 207}, 443);
+    TraceCurve(Typ3RightSolidusY, {443, 207}, 474);
+}
+
+void TFormZuTyp3::L4LineDown() { lk::Line(PaintBoxHaupt.Canvas, 444, kStartY, 444, 175); }
+
+void TFormZuTyp3::L4Solid()
+{
+    DrawTie(kTiesL4[std::size(kTiesL4) - 1], L4.lineDrop);
+    L4.ShowPicture(Picture::Next);
+    lk::Line(PaintBoxHaupt.Canvas, 315, 207, 443, 207);
+    CaptionBox(385, 468, {400, 395}, "Beta-MK");
+}
+
+// The right solvus is reached: Alpha segregates from here on.
+void TFormZuTyp3::L4SolvusReached()
+{
+    lk::Line(PaintBoxHaupt.Canvas, 100, 283, 444, 283);
+    CaptionBox(385, 510, {387, 395}, "Beta-MK+Alpha-Seg");
+    SolvusCurves(100, {444, 283});
+}
+
+void TFormZuTyp3::L4AtAxis()
+{
+    SolidAtAxis(L4, kEndY);
+    L4.ShowPicture(Picture::Again);
 }
 
 } // namespace phases

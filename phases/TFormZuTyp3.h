@@ -13,7 +13,7 @@
 // paint box over the diagram.
 #pragma once
 
-#include "lessonwindow.h"
+#include "runengine.h"
 
 #include <span>
 
@@ -27,26 +27,15 @@ int Typ3RightLiquidusY(int x); // C to B: 63 + 0.0011 (x - 677)²
 int Typ3RightSolidusY(int x);  // E to B: 248 - 0.0224 (x - 400)²
 int Typ3RightSolvusY(int x);   // below E: 75 + 0.05 (x - 380)²
 
-class TFormZuTyp3 : public lk::LessonWindow {
+class TFormZuTyp3 : public TieBoxWindow {
 public:
     TFormZuTyp3();
 
-    lk::MenuItem StartL1{this, "StartL1", "Start/StoppL&1"};
-    lk::MenuItem StartL2{this, "StartL2", "Start/StoppL&2"};
-    lk::MenuItem StartL3{this, "StartL3", "Start/StoppL&3"};
+    // Besides the first three alloys': the fourth alloy and clearing.
     lk::MenuItem StartL4{this, "StartL4", "Start/Stopp&L4"};
     lk::MenuItem LschenNeu1{this, "LschenNeu1", "&Löschen/Neu"};
 
-    lk::Memo MemoErlaeuterung{this, "MemoErlaeuterung"};
-    lk::PaintBox PaintBoxHaupt{this, "PaintBoxHaupt"};
-    lk::PaintBox PaintBoxUmwandlung{this, "PaintBoxUmwandlung"};
-    lk::Timer TimerL1{this, "TimerL1", 50};
-    lk::Timer TimerL2{this, "TimerL2", 50};
-    lk::Timer TimerL3{this, "TimerL3", 50};
     lk::Timer TimerL4{this, "TimerL4", 50};
-    lk::ImageList ImageListL1{80, 80};
-    lk::ImageList ImageListL2{80, 80};
-    lk::ImageList ImageListL3{80, 80};
     lk::ImageList ImageListL4{80, 80};
 
     // Where the cooling lines start.
@@ -65,63 +54,50 @@ public:
     };
     Steps Step;
 
-    // A tie line at row y from s to t.
-    struct Tie {
-        int y;
-        int s;
-        int t;
-    };
-
 private:
-    // How the picture of a tie step is drawn.
-    enum class Picture { None, Next, Again };
-
-    // What a run is made of.
-    struct Run {
-        lk::Timer& timer;
-        lk::MenuItem& item;
-        lk::ImageList& pictures;
-        int& position;
-        int& picture;
-        lk::Point slot;
-        int alloyX;
-        int lineTopY; // the cooling line starts here
-        int tieDrop;  // tie lines sit this far above the cooling line's end
-        lk::Color colour;
-        const char* title1;
-        lk::Point at1;
-        const char* title2;
-        lk::Point at2;
-    };
+    // The runs, their tables and their stages.
+    CoolingRun L1;
+    CoolingRun L2;
+    CoolingRun L3;
+    CoolingRun L4;
+    RunSet Runs;
+    struct Tables;
 
     void FormCreate() override;
     void FormPaint();
     void ResetRuns();
     void PaintBoxHauptPaint();
-    void StartClick(Run run);
     void LschenNeu1Click();
-    void TimerL1Timer();
-    void TimerL2Timer();
-    void TimerL3Timer();
-    void TimerL4Timer();
+    void Tick(CoolingRun& run, const RunTables<TFormZuTyp3, Tie>& tables);
 
-    Run RunL1();
-    Run RunL2();
-    Run RunL3();
-    Run RunL4();
-
-    void BeginTick(const Run& run);
-    void Advance(const Run& run, int limit);
-    void EndRun(const Run& run);
-    void DrawPicture(const Run& run, Picture how);
-    void DrawTie(const Run& run, const Tie& tie);
-    void TieStep(const Run& run, const Tie* previous, const Tie& tie, Picture how);
-    bool TieSeries(const Run& run, std::span<const Tie> series, const Tie* before, Picture (*how)(int y));
     void CaptionBox(int left, int right, lk::Point at, const char* text);
-    void AppendToMemo(std::span<const char* const> lines);
+    void Melt(CoolingRun& run, std::span<const char* const> memo, lk::Rect outline, int captionLeft, lk::Point at);
     void TraceCurve(int (*curve)(int), lk::Point from, int toX);
     void SolvusCurves(int leftToX, lk::Point rightFrom);
-    void SolidAtAxis(const Run& run, int lineBottomY);
+    void SolvusCurvesFromDE();
+    void SolidAtAxis(const CoolingRun& run, int lineBottomY);
+
+    // L(1): homogeneous Alpha.
+    void L1Melt();
+    void L1FirstCrystals();
+    void L1Solid();
+    // L(2): primary Alpha, eutectic, Beta segregates.
+    void L2Melt();
+    void L2FirstCrystals();
+    void L2Eutectic();
+    void L2Segregates();
+    void L2AtAxis();
+    // L(3): the eutectic alloy.
+    void L3Melt();
+    void L3Eutectic();
+    void L3AtAxis();
+    // L(4): homogeneous Beta, then Alpha segregates.
+    void L4Melt();
+    void L4FirstCrystals();
+    void L4LineDown();
+    void L4Solid();
+    void L4SolvusReached();
+    void L4AtAxis();
 };
 
 } // namespace phases

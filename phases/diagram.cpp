@@ -1,5 +1,7 @@
 #include "diagram.h"
 
+#include "lessonwindow.h"
+
 namespace phases {
 
 lk::Color TemperatureColour(int row)
@@ -19,6 +21,23 @@ void DrawTemperatureBackground(lk::Canvas& c)
         c.Pen.Color = TemperatureColour(row);
         lk::Line(c, 20, row, 480, row);
     }
+}
+
+void DrawDiagramBox(lk::Canvas& c, int width, int height)
+{
+    c.Pen = {lk::clWhite, 3};
+    c.Brush = {kPaleYellow};
+    c.Rectangle(0, 0, width, height);
+    c.Brush.Color = lk::clWhite;
+    c.Rectangle(20, 20, 481, 370);
+    DrawTemperatureBackground(c);
+}
+
+void TraceCurve(lk::Canvas& c, int (*curve)(int), lk::Point from, int firstX, int lastX)
+{
+    c.MoveTo(from.x, from.y);
+    for (int x = firstX; x <= lastX; ++x)
+        c.LineTo(x, curve(x));
 }
 
 int CurvePixel(double y)

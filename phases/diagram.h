@@ -14,6 +14,11 @@ lk::Color TemperatureColour(int row);
 // concentration axis at row 370, from x = 20 (pure A) to x = 480 (pure B).
 void DrawTemperatureBackground(lk::Canvas& c);
 
+// The box of a diagram: a pale yellow field with a white 3-pixel edge of
+// width x height, the white plot field and the temperature background on it.
+// The pen keeps the background's last colour, width 1.
+void DrawDiagramBox(lk::Canvas& c, int width, int height);
+
 // The axes' titles, the pure components and the concentration scale of the
 // diagrams on a 500 x 520 box (types 2, 5 and 6).
 inline constexpr lk::PlacedText kAxisLabels[] = {
@@ -28,6 +33,10 @@ inline constexpr lk::PlacedText kAxisLabels[] = {
     {380, 390, " 80"},
     {447, 390, "100 %B"},
 };
+
+// A curve traced from a point: one segment to (x, curve(x)) for each x from
+// firstX to lastX.
+void TraceCurve(lk::Canvas& c, int (*curve)(int), lk::Point from, int firstX, int lastX);
 
 // A curve value as the diagrams store it: single precision first, then rounded
 // to the nearest pixel, halves to even.

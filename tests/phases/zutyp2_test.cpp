@@ -187,10 +187,19 @@ TEST(ZuTyp2, RunsInAnyOrderThenClear)
     EXPECT_EQ(lk::test::differences(grab(h), still), 0);
 }
 
-// A second choice of the own item pauses, a third resumes where it stopped;
-// closing ends the run and resets it.
+// A second choice of the own item pauses, a third resumes where it stopped,
+// with the same picture as a run straight through; closing ends the run and
+// resets it.
 TEST(ZuTyp2, PauseResumeAndClose)
 {
+    lk::test::Pixels straight;
+    {
+        Harness h(phases::CreateWindows, 800, 600);
+        open(h);
+        ASSERT_TRUE(h.choose(kUeber));
+        h.tickUntilStopped("TimerUeber");
+        straight = grab(h);
+    }
     Harness h(phases::CreateWindows, 800, 600);
     TFormZuTyp2& f = open(h);
     ASSERT_TRUE(h.choose(kUeber));
@@ -204,6 +213,7 @@ TEST(ZuTyp2, PauseResumeAndClose)
     EXPECT_EQ(f.Step.PositionUeber, y);
     EXPECT_EQ(ueberFields(f), fields);
     EXPECT_EQ(h.tickUntilStopped("TimerUeber"), 59 - 40);
+    EXPECT_EQ(lk::test::differences(grab(h), straight), 0);
 
     ASSERT_TRUE(h.choose("&Löschen/Neu"));
     ASSERT_TRUE(h.choose(kUnter));
@@ -213,6 +223,25 @@ TEST(ZuTyp2, PauseResumeAndClose)
     EXPECT_FALSE(f.TimerUnter.Enabled());
     EXPECT_EQ(f.Step.PositionUnter, TFormZuTyp2::kStartY);
     EXPECT_EQ(unterFields(f), (std::vector<std::string>{"", ""}));
+}
+
+// A repaint mid-run ends the run: the bare diagram, the base text, empty
+// fields and every item ready again.
+TEST(ZuTyp2, RepaintMidRunResets)
+{
+    Harness h(phases::CreateWindows, 800, 600);
+    TFormZuTyp2& f = open(h);
+    const auto still = grab(h);
+    ASSERT_TRUE(h.choose(kUnter));
+    h.tick("TimerUnter", 40);
+    ASSERT_NE(unterFields(f), (std::vector<std::string>{"", ""}));
+    h.repaint();
+    EXPECT_FALSE(f.TimerUnter.Enabled());
+    EXPECT_EQ(f.Step.PositionUnter, TFormZuTyp2::kStartY);
+    EXPECT_EQ(unterFields(f), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(itemsEnabled(h), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(f.MemoErlaeuterung.Count(), 28);
+    EXPECT_EQ(lk::test::differences(grab(h), still), 0);
 }
 
 // The two lever figures. For L(3) the melt hangs on the left end and the Beta-K

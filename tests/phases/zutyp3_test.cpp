@@ -154,9 +154,18 @@ TEST(ZuTyp3, RunsInAnyOrderThenClear)
     EXPECT_EQ(lk::test::differences(grab(h), still), 0);
 }
 
-// The own item pauses and resumes a run where it stopped; Esc closes and resets.
+// The own item pauses and resumes a run where it stopped, with the same
+// picture as a run straight through; Esc closes and resets.
 TEST(ZuTyp3, PauseResumeAndClose)
 {
+    lk::test::Pixels straight;
+    {
+        Harness h(phases::CreateWindows, 800, 600);
+        open(h);
+        ASSERT_TRUE(h.choose(kItems[1]));
+        h.tickUntilStopped("TimerL2");
+        straight = grab(h);
+    }
     Harness h(phases::CreateWindows, 800, 600);
     TFormZuTyp3& f = open(h);
     ASSERT_TRUE(h.choose(kItems[1]));
@@ -167,6 +176,7 @@ TEST(ZuTyp3, PauseResumeAndClose)
     ASSERT_TRUE(h.choose(kItems[1]));
     EXPECT_EQ(f.Step.PositionL2, y);
     EXPECT_EQ(h.tickUntilStopped("TimerL2"), 88 - 50);
+    EXPECT_EQ(lk::test::differences(grab(h), straight), 0);
 
     h.esc();
     ASSERT_NE(&h.top(), static_cast<lk::Form*>(&f));
