@@ -4,8 +4,7 @@ namespace phases {
 
 namespace {
 constexpr int kMargin = 4;
-// This page's sheet is wider than the other text pages'.
-constexpr int kSheetWidth = 780, kSheetHeight = 460;
+constexpr int kSheetWidth = 780;
 
 constexpr lk::PlacedText kBlue[] = {
     {kMargin, 20, "Das Eisen-Kohlenstoff-Schaubild ist ein Zweistoffsystem. Es beschreibt die"},
@@ -29,18 +28,10 @@ constexpr lk::PlacedText kBlack[] = {
 };
 } // namespace
 
-TFormAllEKD::TFormAllEKD() : TextPageWindow("TFormAllEKD", "Allgemeines zum Eisen-Kohlenstoff-Schaubild", kBlack, kBlue)
+// This page's sheet is 780 pixels wide, 10 more than the other pages'.
+TFormAllEKD::TFormAllEKD()
+    : TextPageWindow("TFormAllEKD", "Allgemeines zum Eisen-Kohlenstoff-Schaubild", kBlack, kBlue, {.Width = kSheetWidth})
 {
-    // The page's own layout replaces the shared one: same design, wider sheet.
-    OnPaint = [this] { FormPaint(); };
-}
-
-// The sheet is placed at every paint, from the window's size.
-void TFormAllEKD::FormPaint()
-{
-    SetAutoScroll(false);
-    PaintBoxText.SetBounds(lk::div(Width() - kSheetWidth, 2), lk::div(Height() - kSheetHeight - 50, 2), kSheetWidth,
-                           kSheetHeight);
 }
 
 } // namespace phases

@@ -10,9 +10,6 @@ namespace phases {
 class TFormAllEKD : public TextPageWindow {
 public:
     TFormAllEKD();
-
-private:
-    void FormPaint();
 };
 
 } // namespace phases

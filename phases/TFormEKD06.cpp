@@ -123,7 +123,7 @@ constexpr RunEvent kEvents[] = {
     Jump(396, 448),
 };
 
-const CoolingRun kRun = {
+const IronCarbonRun kRun = {
     .AlloyX = TFormEKD06::LegierungX,
     .StartY = 20,
     .Brush = lk::clWhite,

@@ -165,7 +165,7 @@ constexpr RunEvent kEvents[] = {
     Text(396, 303, 465, "+Zementit "),
 };
 
-const CoolingRun kRun = {
+const IronCarbonRun kRun = {
     .AlloyX = TFormEKD12::LegierungX,
     .StartY = 20,
     .Brush = lk::clWhite,

@@ -151,7 +151,7 @@ constexpr RunEvent kEvents[] = {
     Stop(401),
 };
 
-const CoolingRun kRun = {
+const IronCarbonRun kRun = {
     .AlloyX = TFormEKD30::LegierungX,
     .StartY = 21,
     .Brush = lk::clYellow,

@@ -21,7 +21,7 @@ void DrawTie(lk::Canvas& u, const CoolingRunWindow::TieLine& tie) { lk::Line(u, 
 
 } // namespace
 
-CoolingRunWindow::CoolingRunWindow(const char* className, std::string caption, const CoolingRun& run)
+CoolingRunWindow::CoolingRunWindow(const char* className, std::string caption, const IronCarbonRun& run)
     : LessonWindow(className, Lesson(std::move(caption))), Step{run.StartY}, run_(run)
 {
     for (int i = 0; i < 2; ++i) {

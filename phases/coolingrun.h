@@ -3,7 +3,7 @@
 // diagram's points the run draws pictures of the structure, captions, the
 // paths the two phases' compositions take and the tie line between them. The
 // window, its speed control and its step mechanics are one design; each alloy
-// is a CoolingRun, a table of what happens at which y.
+// is an IronCarbonRun, a table of what happens at which y.
 //
 // A tie line that moves with the cooling is drawn on PaintBoxUmwandlung in
 // not-xor mode over the same pixels as the diagram: drawn a second time it
@@ -103,7 +103,7 @@ struct RunPictures {
     lk::Color Background = lk::clNone;
 };
 
-struct CoolingRun {
+struct IronCarbonRun {
     int AlloyX;          // x of the cooling line
     int StartY;          // where it starts
     lk::Color Brush;     // the diagram canvas's brush at every step
@@ -120,7 +120,7 @@ constexpr int kRunEndY = 450;
 
 class CoolingRunWindow : public lk::LessonWindow {
 public:
-    CoolingRunWindow(const char* className, std::string caption, const CoolingRun& run);
+    CoolingRunWindow(const char* className, std::string caption, const IronCarbonRun& run);
 
     lk::MenuItem Start1{this, "Start1", "&Start"};
     lk::MenuItem LschenNeu1{this, "LschenNeu1", "&Löschen/Neu"};
@@ -161,7 +161,7 @@ public:
     };
     Steps Step;
 
-    const CoolingRun& Run() const { return run_; }
+    const IronCarbonRun& Run() const { return run_; }
 
 private:
     void FormCreate() override;
@@ -176,7 +176,7 @@ private:
     void Do(const RunEvent& e, bool& tieReplaced);
     void Reset();
 
-    const CoolingRun& run_;
+    const IronCarbonRun& run_;
 };
 
 } // namespace phases
