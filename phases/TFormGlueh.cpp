@@ -7,7 +7,6 @@ namespace phases {
 
 namespace {
 
-constexpr lk::Color clNearBlack = lk::hex(0x010000);
 constexpr lk::Color clStressRelief = lk::hex(0x008000);
 
 // ---------------------------------------------------------------- diagram

@@ -19,7 +19,6 @@ using ztucon::kNoLimit;
 using ztucon::Phase;
 using ztucon::PhaseKind;
 
-constexpr lk::Color clNearBlack = lk::hex(0x010000); // frames and ZTU lines
 constexpr lk::Color clZtaLine = lk::hex(0x0A0000);   // ZTA lines
 constexpr lk::Color clPath = lk::clRed;              // the traced heat treatment
 constexpr lk::Color clCooling = lk::clPurple;        // the cooling side: box and curves' brush

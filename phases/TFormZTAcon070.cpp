@@ -6,7 +6,6 @@ namespace {
 
 using namespace ztacon;
 
-constexpr lk::Color clNearBlack = lk::hex(0x010000);
 
 // ---------------------------------------------------------------- the steel on the iron-carbon diagram
 

@@ -1,5 +1,7 @@
 #include "TFormZTAiso045.h"
 
+#include "diagram.h"
+
 #include "lessonkit/assets.h"
 
 #include <array>
@@ -21,9 +23,7 @@ constexpr int kUnitY = (kBottom - kTop) / 5;            // 200 °C: 74
 constexpr int kDecade = (kZtaRight - kZtaLeft) / 6;     // a factor ten in time: 54
 constexpr int kUnitC = (kEkdRight - kEkdLeft) / 11;     // 0.2 % C: 28
 
-constexpr lk::Color clNearBlack = lk::hex(0x010000);
 constexpr lk::Color clLineBlack = lk::hex(0x0A0000);
-constexpr lk::Color clFrameGold = lk::hex(0xFFD700);
 constexpr lk::Color clAlloyBox = lk::hex(0x800080);
 
 struct ColouredText {
@@ -32,7 +32,7 @@ struct ColouredText {
     lk::Color colour;
 };
 
-constexpr ColouredText kAxisLabels[] = {
+constexpr ColouredText kFrameLabels[] = {
     {395, 7, "Temperatur/°C", lk::clBlack}, {35, 7, "Temperatur/°C", lk::clBlack},
     // time frame
     {367, 18, "1200", lk::clBlack}, {370, 92, "1000", lk::clBlack}, {370, 171, " 800", lk::clBlack},
@@ -268,22 +268,11 @@ void TFormZTAiso045::PaintBoxHauptPaint()
 {
     lk::Canvas& c = PaintBoxHaupt.Canvas;
 
-    // Background: from yellow at the top through orange to red at row 255,
-    // then darker red to the bottom.
-    for (int y = 0; y <= 255; ++y) {
-        c.Pen = {lk::rgb(255, 255 - y, 0), 2};
-        lk::Line(c, 4, y, W, y);
-    }
-    for (int y = 255; y <= H; ++y) {
-        c.Pen = {lk::rgb(510 - y, 0, 0), 2};
-        lk::Line(c, 4, y, W, y);
-    }
-
-    // The two gold frames: the time frame right, the iron-carbon frame left.
-    c.Pen = {clNearBlack, 2};
-    c.Brush = {clFrameGold};
-    c.Rectangle(kZtaLeft, kTop, kZtaRight, kBottom);
-    c.Rectangle(kEkdLeft, kTop, kEkdRight, kBottom);
+    // Background, and the two gold frames: the time frame right, the
+    // iron-carbon frame left.
+    DrawTimeTemperatureBackground(c, W, H);
+    DrawGoldFrame(c, kZtaLeft, kTop, kZtaRight, kBottom);
+    DrawGoldFrame(c, kEkdLeft, kTop, kEkdRight, kBottom);
 
     // Dotted grids: every 200 °C in both frames, every decade of time and
     // every 0.2 % carbon.
@@ -299,7 +288,7 @@ void TFormZTAiso045::PaintBoxHauptPaint()
     for (int k = 1; k <= 10; ++k)
         lk::Line(c, kEkdLeft + kUnitC * k, kTop, kEkdLeft + kUnitC * k, kBottom);
 
-    for (const ColouredText& t : kAxisLabels) {
+    for (const ColouredText& t : kFrameLabels) {
         c.Font.Color = t.colour;
         c.TextOut(t.x, t.y, t.text);
     }

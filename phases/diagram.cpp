@@ -60,15 +60,15 @@ void DrawTimeTemperatureBackground(lk::Canvas& c, int W, int H)
 
 void DrawGoldFrame(lk::Canvas& c, int x0, int y0, int x1, int y1)
 {
-    c.Pen = {lk::hex(0x010000), 2};
-    c.Brush = {lk::hex(0xFFD700)};
+    c.Pen = {clNearBlack, 2};
+    c.Brush = {clFrameGold};
     c.Rectangle(x0, y0, x1, y1);
 }
 
 void DrawDottedGrid(lk::Canvas& c, const Grid& g)
 {
     c.Brush.Style = lk::bsClear;
-    c.Pen = {lk::hex(0x010000), 1, lk::psDot};
+    c.Pen = {clNearBlack, 1, lk::psDot};
     for (int k = g.rowFirst; k <= g.rowLast; ++k) {
         const int y = lk::Round(g.bottom - k * g.dy);
         lk::Line(c, g.x0, y, g.x1, y);

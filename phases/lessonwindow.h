@@ -16,6 +16,10 @@ constexpr lk::Color kProgramOrange = lk::hex(0xFF5100);
 // The pale yellow of the text pages, the explanation memos and the frame
 // around the phase diagrams.
 constexpr lk::Color kPaleYellow = lk::hex(0xFFFF7F);
+// The near-black of the diagrams' lines, frames and grids, and the gold of the
+// time-temperature diagrams' frames.
+constexpr lk::Color clNearBlack = lk::hex(0x010000);
+constexpr lk::Color clFrameGold = lk::hex(0xFFD700);
 
 // The frame of a lesson window: the caption, the program's orange, the
 // tool-window frame and a fixed size of 796 x 580 pixels, centred on the screen.

@@ -8,9 +8,7 @@ namespace phases::process {
 
 namespace {
 
-constexpr lk::Color clNearBlack = lk::hex(0x010000);
 constexpr lk::Color clLabelBlack = lk::hex(0x020000);
-constexpr lk::Color clFrameGold = lk::hex(0xFFD700);
 constexpr lk::Color clProcess = lk::clRed;
 constexpr lk::Color clBrushPurple = lk::clPurple;
 

@@ -14,7 +14,6 @@ namespace phases::ztacon {
 
 namespace {
 
-constexpr lk::Color clNearBlack = lk::hex(0x010000); // the diagram's lines and texts
 constexpr lk::Color clCurve = lk::hex(0x008000);      // heating curves
 constexpr lk::Color clHomogeneity = lk::hex(0x808080); // limit of homogeneous austenite
 

@@ -1,5 +1,7 @@
 #include "ztucon.h"
 
+#include "diagram.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -8,8 +10,6 @@ namespace phases::ztucon {
 
 namespace {
 
-constexpr lk::Color clNearBlack = lk::hex(0x010000); // the diagram's lines
-constexpr lk::Color clFrameGold = lk::hex(0xFFD700);
 constexpr lk::Color clCurve = lk::clBlue;          // the rate curves, and the result table
 constexpr lk::Color clEquilibrium = lk::clPurple;  // the equilibrium curve, and the boxes naming the steel
 
@@ -99,22 +99,11 @@ void PaintDiagram(lk::PaintBox& box, const Diagram& d)
     const int W = box.Width(), H = box.Height();
     const Frames f = FramesFor(d, W, H);
 
-    // Background: row by row from yellow at the top through orange to red at
-    // row 255, then darker red to the bottom.
-    for (int y = 0; y <= 255; ++y) {
-        c.Pen = {lk::rgb(255, 255 - y, 0), 2};
-        lk::Line(c, 4, y, W, y);
-    }
-    for (int y = 255; y <= H; ++y) {
-        c.Pen = {lk::rgb(510 - y, 0, 0), 2};
-        lk::Line(c, 4, y, W, y);
-    }
-
-    // The two gold frames: ZTU diagram right, iron-carbon diagram left.
-    c.Pen = {clNearBlack, 2};
-    c.Brush = {clFrameGold};
-    c.Rectangle(f.ZX0, f.Y0, f.ZX1, f.Y1);
-    c.Rectangle(f.EX0, f.Y0, f.EX1, f.Y1);
+    // Background, and the two gold frames: ZTU diagram right, iron-carbon
+    // diagram left.
+    DrawTimeTemperatureBackground(c, W, H);
+    DrawGoldFrame(c, f.ZX0, f.Y0, f.ZX1, f.Y1);
+    DrawGoldFrame(c, f.EX0, f.Y0, f.EX1, f.Y1);
 
     // Dotted grids: every 200 °C in both frames, every time decade in the ZTU
     // frame, every 0.2 % carbon in the iron-carbon frame.
