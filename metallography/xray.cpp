@@ -1,6 +1,7 @@
 #include "xray.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace metallography {
 
@@ -18,9 +19,13 @@ void DrawAtom(lk::Form& f, const Atom& atom)
 
     // The electron cloud: rings from yellow inside to red outside.
     const int outer = lk::Round(f.Width() / 4.0);
+    // Rings wholly beyond the window's farthest corner would draw nothing;
+    // they are left out (the largest, and the dearest, of the cloud).
+    const double reach = std::hypot(std::max(atom.Centre.x, f.ClientWidth() - atom.Centre.x),
+                                    std::max(atom.Centre.y, f.ClientHeight() - atom.Centre.y));
     c.Brush.Style = lk::bsClear;
     c.Pen.Width = 4;
-    for (int d = 14; d <= outer; ++d) {
+    for (int d = 14; d <= outer && 4 * d - 4 <= reach; ++d) {
         c.Pen.Color = CloudColour(d);
         circle(atom.Centre, 4 * d);
     }

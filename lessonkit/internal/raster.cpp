@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -117,15 +118,17 @@ void fillPolygon(Mask& m, const std::vector<PointF>& pts, std::uint8_t code)
     }
 }
 
-// Pixels whose centres lie inside the ellipse inscribed in [l, r) x [t, b).
+// Pixels whose centres lie inside the ellipse inscribed in [l, r) x [t, b),
+// in the rows from yLo up to yHi (the rows a mask can hold).
 template <typename F>
-void ellipseSpans(double l, double t, double r, double b, F&& out)
+void ellipseSpans(double l, double t, double r, double b, F&& out, int yLo = INT_MIN, int yHi = INT_MAX)
 {
     const double rx = (r - l) / 2.0, ry = (b - t) / 2.0;
     if (rx <= 0 || ry <= 0)
         return;
     const double cx = (l + r) / 2.0, cy = (t + b) / 2.0;
-    for (int y = static_cast<int>(std::floor(t)); y < static_cast<int>(std::ceil(b)); ++y) {
+    const int yEnd = std::min(static_cast<int>(std::ceil(b)), yHi);
+    for (int y = std::max(static_cast<int>(std::floor(t)), yLo); y < yEnd; ++y) {
         const double dy = (y + 0.5 - cy) / ry;
         const double q = 1.0 - dy * dy;
         if (q < 0)
@@ -358,8 +361,10 @@ Rect apply(const Bitmap& bm, const Mask& m, const Pen& pen, const Brush& brush)
 void ellipseRing(Mask& m, const Rect& r, int w)
 {
     const Frame f = frameFor(r, w);
-    auto outer = collect([&](auto out) { ellipseSpans(f.ol, f.ot, f.orr, f.ob, out); });
-    auto inner = collect([&](auto out) { ellipseSpans(f.il, f.it, f.ir, f.ib, out); });
+    // Only the rows the mask holds: a large ring is mostly outside it.
+    const int top = m.box().top, bottom = m.box().bottom;
+    auto outer = collect([&](auto out) { ellipseSpans(f.ol, f.ot, f.orr, f.ob, out, top, bottom); });
+    auto inner = collect([&](auto out) { ellipseSpans(f.il, f.it, f.ir, f.ib, out, top, bottom); });
     ringFromSpans(m, outer, inner);
 }
 
