@@ -259,7 +259,9 @@ void Form::Close()
         return;
     }
     app->popModal(this);
-    d_->window->releaseNative();
+    // The hidden window keeps its native window: Qt does not support showing a
+    // widget again after QWidget::destroy(), and under a window manager the
+    // next opening crashed in raise(). Only the picture is given back.
     // The opener takes the keyboard again (without a window manager nobody else would give it back).
     if (Form* opener = app->TopForm(); opener && !app->InTestMode())
         opener->impl()->window->activateWindow();

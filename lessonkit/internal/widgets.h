@@ -20,9 +20,6 @@ class FormWindow : public QWidget {
 public:
     explicit FormWindow(Form* form);
     Form* form() const { return form_; }
-    // Gives back the native window and its backing store (a screen-sized
-    // picture) of a hidden window; showing it again makes new ones.
-    void releaseNative() { destroy(); }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
