@@ -2,8 +2,8 @@
 // pointer, flaw echoes lighting up and vanishing on the screen, and the state
 // that carries over when the window is closed and opened again.
 #include "harness/harness.h"
-#include "ndt/TFormUS3.h"
 #include "ndt/program.h"
+#include "ndt/ultrasonic/TFormUS3.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 // the developer above them.
 #pragma once
 
-#include "procedurewindow.h"
+#include "../procedurewindow.h"
 
 namespace ndt {
 

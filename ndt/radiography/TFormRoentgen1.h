@@ -14,7 +14,7 @@
 // and the same on every screen.
 #pragma once
 
-#include "lessonwindow.h"
+#include "../lessonwindow.h"
 
 #include "lessonkit/lessonkit.h"
 

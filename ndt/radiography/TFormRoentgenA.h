@@ -11,7 +11,7 @@
 // scale factors.
 #pragma once
 
-#include "lessonwindow.h"
+#include "../lessonwindow.h"
 
 #include "lessonkit/lessonkit.h"
 #include "lessonkit/wavelengthchart.h"

@@ -8,7 +8,7 @@
 // mouse moves.
 #pragma once
 
-#include "lessonwindow.h"
+#include "../lessonwindow.h"
 
 #include "lessonkit/lessonkit.h"
 

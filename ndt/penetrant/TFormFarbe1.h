@@ -2,7 +2,7 @@
 // dye penetrant method finds and the capillary action it uses.
 #pragma once
 
-#include "textpagewindow.h"
+#include "../textpagewindow.h"
 
 #include <span>
 

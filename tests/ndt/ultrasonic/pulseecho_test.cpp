@@ -1,9 +1,9 @@
 // The two pulse-echo lessons: static scene, the run of the sound pulse with
 // its echoes and traces on the screen, restarts and closing.
 #include "harness/harness.h"
-#include "ndt/TFormUS1.h"
-#include "ndt/TFormUS2.h"
 #include "ndt/program.h"
+#include "ndt/ultrasonic/TFormUS1.h"
+#include "ndt/ultrasonic/TFormUS2.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // rising to the anode, the fans of quanta they release, the film profile, and
 // "&Start", "S&topp" and closing.
 #include "harness/harness.h"
-#include "ndt/TFormRoentgen1.h"
 #include "ndt/program.h"
+#include "ndt/radiography/TFormRoentgen1.h"
 
 #include <gtest/gtest.h>
 

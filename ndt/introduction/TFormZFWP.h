@@ -2,7 +2,7 @@
 // the aim of non-destructive testing and what each of its four methods finds.
 #pragma once
 
-#include "textpagewindow.h"
+#include "../textpagewindow.h"
 
 #include <span>
 

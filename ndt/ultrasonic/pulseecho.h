@@ -15,7 +15,7 @@
 // tick on every screen.
 #pragma once
 
-#include "lessonwindow.h"
+#include "../lessonwindow.h"
 
 #include "lessonkit/lessonkit.h"
 

@@ -2,8 +2,8 @@
 // chart laid out in proportion to the screen and fonts scaled by the window's
 // own (uncapped) factors.
 #include "harness/harness.h"
-#include "ndt/TFormRoentgenA.h"
 #include "ndt/program.h"
+#include "ndt/radiography/TFormRoentgenA.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // coupling, the smallest detectable flaw and the two test methods.
 #pragma once
 
-#include "textpagewindow.h"
+#include "../textpagewindow.h"
 
 #include <span>
 

@@ -6,7 +6,7 @@
 // the iron powder gathers, with the explanation of the method.
 #pragma once
 
-#include "procedurewindow.h"
+#include "../procedurewindow.h"
 
 namespace ndt {
 

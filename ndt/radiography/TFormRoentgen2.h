@@ -2,7 +2,7 @@
 // how they arise and how flaws show on the film.
 #pragma once
 
-#include "textpagewindow.h"
+#include "../textpagewindow.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 // magnetic particle method finds and the field displacement it rests on.
 #pragma once
 
-#include "textpagewindow.h"
+#include "../textpagewindow.h"
 
 #include <span>
 
