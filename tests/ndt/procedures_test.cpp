@@ -2,8 +2,8 @@
 // penetrant test (four scenes, back to the start on closing) and the magnetic
 // particle test (three scenes, kept across openings).
 #include "harness/harness.h"
-#include "ndt/TFormFarbe2.h"
-#include "ndt/TFormMagnet2.h"
+#include "ndt/magnetic/TFormMagnet2.h"
+#include "ndt/penetrant/TFormFarbe2.h"
 #include "ndt/program.h"
 
 #include <gtest/gtest.h>

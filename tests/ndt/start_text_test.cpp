@@ -2,14 +2,14 @@
 // introductory text pages and the info window.
 #include "harness/harness.h"
 
-#include "ndt/TFormFarbe1.h"
 #include "ndt/TFormInfo.h"
-#include "ndt/TFormMagnet1.h"
-#include "ndt/TFormRoentgen2.h"
 #include "ndt/TFormStart.h"
-#include "ndt/TFormUSa.h"
-#include "ndt/TFormZFWP.h"
+#include "ndt/introduction/TFormZFWP.h"
+#include "ndt/magnetic/TFormMagnet1.h"
+#include "ndt/penetrant/TFormFarbe1.h"
 #include "ndt/program.h"
+#include "ndt/radiography/TFormRoentgen2.h"
+#include "ndt/ultrasonic/TFormUSa.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // diagrams.
 #include "harness/harness.h"
 
-#include "phases/TFormAllZudia.h"
-#include "phases/TFormEntZu.h"
 #include "phases/TFormInfo.h"
 #include "phases/TFormStart.h"
+#include "phases/binary/TFormAllZudia.h"
+#include "phases/binary/TFormEntZu.h"
 #include "phases/program.h"
 
 #include <gtest/gtest.h>

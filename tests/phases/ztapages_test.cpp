@@ -3,10 +3,10 @@
 // highlighted terms lying over their black words, and Esc.
 #include "harness/harness.h"
 
-#include "phases/TFormAllZTAZTU.h"
-#include "phases/TFormDefWarm.h"
-#include "phases/TFormZZAll.h"
+#include "phases/heattreatment/TFormDefWarm.h"
 #include "phases/program.h"
+#include "phases/transformation/TFormAllZTAZTU.h"
+#include "phases/transformation/TFormZZAll.h"
 
 #include <gtest/gtest.h>
 

@@ -231,7 +231,7 @@ TEST(SpellingTree, ExtractsKnownShownTextsOfEveryProgram)
         {"ndt/TFormStart", "Zerstörungsfreie Werkstoffprüfung"},
         {"mechanical/TFormStart", "Mechanische Werkstoffprüfung"},
         {"metallography/TFormHaupt", "Untersuchungsverfahren in der Metallographie"},
-        {"metallography/TFormEDXWEg.h", "ESC = Abbruch"},
+        {"metallography/microanalysis/TFormEDXWEg.h", "ESC = Abbruch"},
     };
     for (const auto& [file, text] : known)
         EXPECT_TRUE(shown(file, text)) << text << " in " << file;

@@ -1,0 +1,15 @@
+// Lesson window "Allgemeines zum Eisen-Kohlenstoff-Schaubild": a text page
+// introducing the iron-carbon diagram, iron and carbon before the drawn
+// lessons of the diagram.
+#pragma once
+
+#include "../textpagewindow.h"
+
+namespace phases {
+
+class TFormAllEKD : public TextPageWindow {
+public:
+    TFormAllEKD();
+};
+
+} // namespace phases
