@@ -7,9 +7,7 @@
 #include "lessonkit/convert.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -198,14 +196,15 @@ TEST(ConvertTest, ErrorTextQuotesAtMostSixtyCharacters)
 }
 
 // The box that shows the error text on a real (offscreen) screen: with 8,000
-// digits or 32,767 letters typed it must still fit the screen, with its text
-// and the OK button.
+// characters typed (digits, or numbers and blanks, which the box wraps into
+// many lines) or 32,767 letters it must still fit an 800 x 600 screen, with
+// its text and the OK button.
 TEST(ConvertTest, ErrorBoxForVeryLongInputFitsTheScreen)
 {
     lk::test::ensurePlatform();
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    ASSERT_LE(screen.width(), 1024); // the offscreen platform's small screen
-    const std::string texts[] = {repeated("1234567890", 800) + "x", repeated("x", 32767), repeated("ä", 5000)};
+    const QSize screen(800, 600); // the smallest screen the programs are made for
+    const std::string texts[] = {repeated("1234567890", 800) + "x", repeated("2,5 ", 2000), repeated("x", 32767),
+                                 repeated("ä", 5000)};
     for (const std::string& text : texts) {
         SCOPED_TRACE(std::to_string(text.size()) + " bytes");
         lk::Application app; // not in test mode: the box is shown
