@@ -43,8 +43,8 @@ std::string quoted(const std::string& text)
 // from_chars reports a value beyond the double range alike whether it is too
 // large or too small. The decimal exponent of the first significant digit tells
 // them apart: far above zero for a text that overflows, far below for one that
-// underflows. `number` is unsigned: digits, an optional point and digits, an
-// optional exponent.
+// underflows. `number` is a magnitude as from_chars read it: digits, an
+// optional point and digits, an optional exponent.
 bool overflows(std::string_view number)
 {
     const size_t e = number.find_first_of("eE");
@@ -87,29 +87,28 @@ int StrToInt(const std::string& text)
 double StrToFloat(const std::string& text)
 {
     std::string t(trimmed(text));
-    // The sign, then a digit or the decimal separator: from_chars would also
-    // take "inf" and "nan", which are not numbers here.
-    size_t i = 0;
+    // The sign apart, from_chars reads the magnitude: it takes no '+'.
+    const bool negative = !t.empty() && t[0] == '-';
     if (!t.empty() && (t[0] == '+' || t[0] == '-'))
-        ++i;
-    bool ok = i < t.size() && (isDigit(t[i]) || t[i] == '.' || t[i] == ',');
+        t.erase(0, 1);
+    // A digit or the decimal separator first: from_chars would also take
+    // "inf" and "nan", which are not numbers here.
+    bool ok = !t.empty() && (isDigit(t[0]) || t[0] == '.' || t[0] == ',');
     double v = 0;
     if (ok) {
-        if (t[0] == '+')
-            t.erase(0, 1), i = 0; // from_chars takes a '-' but no '+'
         for (char& c : t)
             if (c == ',')
                 c = '.'; // a second separator still stops from_chars before the end
         const char* const last = t.data() + t.size();
         const auto [end, ec] = std::from_chars(t.data(), last, v, std::chars_format::general);
-        if (ec == std::errc::result_out_of_range && end == last && !overflows(std::string_view(t).substr(i)))
-            v = t[0] == '-' ? -0.0 : 0.0; // too small for a double: the nearest double is zero
+        if (ec == std::errc::result_out_of_range && end == last && !overflows(t))
+            v = 0; // too small for a double: the nearest double is zero
         else
             ok = ec == std::errc{} && end == last;
     }
     if (!ok)
         throw ConvertError(quoted(text) + " ist kein gültiger Gleitkommawert");
-    return v;
+    return negative ? -v : v;
 }
 
 } // namespace lk
