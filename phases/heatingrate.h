@@ -14,8 +14,10 @@ constexpr double kFastestHeatingRate = 1000;
 
 // The typed text as a heating rate in °C/min. A text that is no number throws
 // lk::ConvertError ("'<text>' ist kein gültiger Gleitkommawert"); a number
-// outside the drawable range gives no rate. The range test runs on the exact
-// value before it is narrowed to single precision, the lesson's own precision.
+// outside the drawable range gives no rate. The text is read as a double and
+// narrowed to single precision, the lesson's own precision; the range test
+// applies to the narrowed value, so an accepted rate is always one the field
+// accepts again when written back.
 std::optional<float> HeatingRate(const std::string& typed);
 
 // The text an accepted rate is written back as: the shortest decimal that

@@ -1,7 +1,6 @@
 #include "TFormDauer1.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 
 namespace mechanical {
@@ -34,42 +33,10 @@ constexpr lk::PlacedText kInputLabels[] = {
     {20, 1, "Eingabe:"}, {140, 1, "Spannungsamplitude"}, {390, 1, "Mittelspannung"},
 };
 
-constexpr const char* kPulsatingTension = " Beanspruchung im Zugschwellbereich ";
-constexpr const char* kPulsatingCompression = " Beanspruchung im Druckschwellbereich ";
-constexpr const char* kAlternating = " Beanspruchung im Wechselbereich ";
-constexpr const char* kPurelyAlternating = " Reine Wechselbeanspruchung ";
-
 // Where the range labels are written, each on a red ground.
 constexpr lk::Point kLabelAt{370, 460};
 
 } // namespace
-
-std::optional<Loading> FitLoading(int typedAmplitude, int typedMean)
-{
-    // Halving first keeps both magnitudes within 2^30, so nothing here overflows.
-    const int amplitude = std::abs(typedAmplitude / 2);
-    const int mean = typedMean / 2;
-    const long long peak = static_cast<long long>(std::abs(mean)) + amplitude;
-    if (peak > kMaxPeak)
-        return std::nullopt;
-    return Loading{amplitude, mean, static_cast<int>(peak)};
-}
-
-std::vector<const char*> RangeLabels(const Loading& load)
-{
-    const int a = load.Amplitude;
-    const int m = load.Mean;
-    std::vector<const char*> labels;
-    if (a - m < 1)
-        labels.push_back(kPulsatingTension);
-    if (a + m < 1)
-        labels.push_back(kPulsatingCompression);
-    if (a - m > 0 && a + m > 0 && m != 0)
-        labels.push_back(kAlternating);
-    if (m == 0)
-        labels.push_back(kPurelyAlternating);
-    return labels;
-}
 
 TFormDauer1::TFormDauer1() : LessonWindow("TFormDauer1", Lesson("Bereiche der Dauerschwingbeanspruchung"))
 {
@@ -154,9 +121,7 @@ void TFormDauer1::PaintBoxHauptPaint()
 // ignored; either way a running trace goes on with its own load.
 void TFormDauer1::ButtonStartClick()
 {
-    const int typedAmplitude = lk::StrToInt(EditAmpli.Text());
-    const int typedMean = lk::StrToInt(EditMitte.Text());
-    const std::optional<Loading> load = FitLoading(typedAmplitude, typedMean);
+    const std::optional<Loading> load = TypedLoading(EditAmpli.Text(), EditMitte.Text());
     if (!load)
         return;
 

@@ -6,32 +6,9 @@
 #pragma once
 
 #include "../lessonwindow.h"
-
-#include <optional>
-#include <vector>
+#include "loading.h"
 
 namespace mechanical {
-
-// A load as the diagram draws it: amplitude and mean stress in pixels (half the
-// typed N/mm², truncated towards zero), the amplitude as its magnitude (a
-// negative amplitude is the same load half a period later).
-struct Loading {
-    int Amplitude = 0;
-    int Mean = 0;
-    int Peak = 0; // |Mean| + Amplitude: how far the wave reaches from the time axis
-    friend bool operator==(const Loading&, const Loading&) = default;
-};
-
-// The highest peak the plot holds: 200 pixels = 400 N/mm².
-constexpr int kMaxPeak = 200;
-
-// The load of a typed pair, or nothing when its wave would leave the plot.
-// Any pair of 32-bit values is safe.
-std::optional<Loading> FitLoading(int typedAmplitude, int typedMean);
-
-// The names of the loading ranges a load falls in, in the order they are
-// written over each other (a load of zero falls in three).
-std::vector<const char*> RangeLabels(const Loading& load);
 
 class TFormDauer1 : public lk::LessonWindow {
 public:

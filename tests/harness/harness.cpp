@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <memory>
 
 namespace lk::test {
@@ -30,6 +31,14 @@ void ensurePlatform()
 }
 
 void shutdownPlatform() { g_platform.reset(); }
+
+ScopedLocale::ScopedLocale(const char* name) : before_(std::setlocale(LC_ALL, nullptr))
+{
+    if (!std::setlocale(LC_ALL, name))
+        ADD_FAILURE() << "the locale " << name << " is not installed (scripts/setup-deps generates it)";
+}
+
+ScopedLocale::~ScopedLocale() { std::setlocale(LC_ALL, before_.c_str()); }
 
 Harness* Harness::current() { return g_current; }
 

@@ -116,4 +116,23 @@ void ensurePlatform();
 // Ends it; call before leaving main (not from static destructors).
 void shutdownPlatform();
 
+// Sets the process locale (every category) for its lifetime, as the toolkit
+// does from a desktop's settings at start-up, and restores the one before. A
+// locale that is not installed fails the test: scripts/setup-deps generates
+// de_DE.UTF-8, the locale of the programs' users.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const char* name);
+    ~ScopedLocale();
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+private:
+    std::string before_;
+};
+
+// The locales typed and shown numbers must not depend on: the C locale and a
+// German desktop's, where ',' is the decimal separator.
+inline constexpr const char* kTestLocales[] = {"C", "de_DE.UTF-8"};
+
 } // namespace lk::test

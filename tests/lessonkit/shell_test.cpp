@@ -268,50 +268,6 @@ TEST(TimerTest, RealTimersTickInsideANestedModalLoop)
     lk::Platform::SetScreenOverride(0, 0);
 }
 
-TEST(ConvertTest, IntegersAndFloatsAsTyped)
-{
-    struct IntCase {
-        const char* text;
-        bool ok;
-        int value;
-    } ints[] = {{"42", true, 42},      {" -7 ", true, -7},       {"+3", true, 3},           {"2147483647", true, 2147483647},
-                {"2147483648", false, 0}, {"", false, 0},       {"1.5", false, 0},         {"abc", false, 0},
-                {"0x10", false, 0},       {"-", false, 0},      {"1 2", false, 0}};
-    for (const auto& k : ints) {
-        if (k.ok) {
-            EXPECT_EQ(lk::StrToInt(k.text), k.value) << k.text;
-        } else {
-            EXPECT_THROW(lk::StrToInt(k.text), lk::ConvertError) << k.text;
-        }
-    }
-    struct FloatCase {
-        const char* text;
-        bool ok;
-        double value;
-    } floats[] = {{"2.5", true, 2.5},  {"2,5", true, 2.5},   {" 150 ", true, 150}, {"-1e2", true, -100}, {"1E-1", true, 0.1},
-                  {".5", true, 0.5},   {"nan", false, 0},    {"inf", false, 0},    {"0x1p3", false, 0},  {"", false, 0},
-                  {"1e999", false, 0}, {"2.5.1", false, 0},  {"e5", false, 0},     {"1e", false, 0}};
-    for (const auto& k : floats) {
-        if (k.ok) {
-            EXPECT_DOUBLE_EQ(lk::StrToFloat(k.text), k.value) << k.text;
-        } else {
-            EXPECT_THROW(lk::StrToFloat(k.text), lk::ConvertError) << k.text;
-        }
-    }
-    try {
-        lk::StrToInt("<b>%s</b>");
-        FAIL();
-    } catch (const lk::ConvertError& e) {
-        EXPECT_STREQ(e.what(), "'<b>%s</b>' ist kein gültiger Integerwert");
-    }
-    try {
-        lk::StrToFloat("zwei");
-        FAIL();
-    } catch (const lk::ConvertError& e) {
-        EXPECT_STREQ(e.what(), "'zwei' ist kein gültiger Gleitkommawert");
-    }
-}
-
 TEST(ConvertTest, ABadNumberAbandonsTheHandlerAndShowsTheErrorBox)
 {
     lk::test::Harness h{lktest::CreateWindows, 800, 600};

@@ -1,7 +1,8 @@
 // The fatigue introduction: the loading-case lesson's typed stresses (accepted,
 // ignored as too large, or reported as not a number, and never disturbing a
 // running trace), its range labels and sine trace; the text page and the
-// fracture picture; and the integer conversion under random input.
+// fracture picture. The integer conversion under random input is the
+// libFuzzer target tests/fuzz/loadingpair_fuzz.cpp.
 #include "harness/harness.h"
 #include "mechanical/fatigue/TFormDauer1.h"
 #include "mechanical/fatigue/TFormDauerText.h"
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -114,9 +114,11 @@ TEST(LoadingCases, LayoutAndDiagram)
 // load), ignored because the wave would leave the plot, or reported in the
 // error box with the first text that is not a 32-bit integer. Each pair is
 // typed twice: into an idle lesson, and while a trace of 200 / 0 runs, which
-// a rejected pair must leave exactly as it was.
+// a rejected pair must leave exactly as it was. On a German desktop, where
+// the users are.
 TEST(LoadingCases, TypedPairs)
 {
+    lk::test::ScopedLocale german("de_DE.UTF-8");
     enum Outcome { Accepted, Ignored, Error };
     struct Case {
         const char* amplitude;
@@ -138,6 +140,8 @@ TEST(LoadingCases, TypedPairs)
         {"100.5", "0", Error, {}, "100.5"},
         {"100,5", "0", Error, {}, "100,5"},
         {"1e2", "0", Error, {}, "1e2"},
+        {"12x", "0", Error, {}, "12x"},
+        {"1.000", "0", Error, {}, "1.000"},
         {"", "0", Error, {}, ""},
         {"%s", "0", Error, {}, "%s"},
         {"0x10", "0", Error, {}, "0x10"},
@@ -266,39 +270,6 @@ TEST(LoadingCases, TextPageAndPicture)
     EXPECT_EQ(h.pixel(600, 480), kWhite); // scale bar
     EXPECT_EQ(h.pixel(540, 476), kWhite);
     EXPECT_GT(h.grab({10, 460, 500, 486}).count(kWhite), 200); // caption
-}
-
-// Random texts near and far from integers: the conversion either returns a
-// value or throws its own error, never anything else, and an accepted text
-// reads back as the same number.
-TEST(LoadingCases, IntegerConversionFuzz)
-{
-    std::mt19937 rng(20260514);
-    const std::string alphabet = "0123456789+- \t.,eE%sx";
-    const std::string interesting[] = {"2147483647", "2147483648", "-2147483648", "-2147483649",
-                                       "00000000000000000000042", "99999999999999999999999"};
-    int accepted = 0;
-    for (int n = 0; n < 20000; ++n) {
-        std::string text;
-        if (n % 5 == 0) {
-            text = interesting[rng() % std::size(interesting)];
-            text.insert(rng() % (text.size() + 1), std::string(1, alphabet[rng() % alphabet.size()]));
-        } else {
-            const size_t length = rng() % 14;
-            for (size_t i = 0; i < length; ++i)
-                text += alphabet[rng() % (n % 3 == 0 ? alphabet.size() : 12)];
-        }
-        try {
-            const int v = lk::StrToInt(text);
-            ++accepted;
-            ASSERT_EQ(lk::StrToInt(std::to_string(v)), v) << "'" << text << "'";
-            const long long wide = std::stoll(text);
-            ASSERT_EQ(wide, v) << "'" << text << "'";
-        } catch (const lk::ConvertError& e) {
-            ASSERT_EQ(std::string(e.what()), "'" + text + "' ist kein gültiger Integerwert");
-        }
-    }
-    EXPECT_GT(accepted, 1000);
 }
 
 } // namespace

@@ -83,54 +83,72 @@ const TypedCase kTyped[] = {
     {"1e2", Outcome::Accepted, 100.0f, "100"},
     {"1.6", Outcome::Accepted, 1.6f, "1.6"},
     {"999.9", Outcome::Accepted, 999.9f, "999.9"},
-    {"999.99999", Outcome::Accepted, 1000.0f, "1000"}, // in range before narrowing
+    {"1,6", Outcome::Accepted, 1.6f, "1.6"},
+    {"999,9", Outcome::Accepted, 999.9f, "999.9"},
+    {"999.99996", Outcome::Accepted, 999.99994f, "999.99994"}, // the largest float below 1000
+    {"1.5000001", Outcome::Accepted, 1.5000001f, "1.5000001"}, // the smallest float above 1.5
+    {"999.99998", Outcome::Ignored}, // below 1000, but its float is 1000
+    {"999.99999", Outcome::Ignored},
+    {"1.50000005", Outcome::Ignored}, // above 1.5, but its float is 1.5
     {"1.5", Outcome::Ignored},
     {"1000", Outcome::Ignored},
     {"1e39", Outcome::Ignored}, // a double, far beyond single precision
+    {"-1e39", Outcome::Ignored},
+    {"1e-400", Outcome::Ignored}, // too small for a double: zero
     {"-5", Outcome::Ignored},
     {"0", Outcome::Ignored},
     {"nan", Outcome::Error},
     {"inf", Outcome::Error},
+    {"1e400", Outcome::Error}, // beyond the double range
     {"0x10", Outcome::Error},
+    {"2.5x", Outcome::Error},
+    {"2.5.", Outcome::Error},
+    {"1.000,5", Outcome::Error},
     {"", Outcome::Error},
     {"%s%n", Outcome::Error},
     {"<b>x</b>", Outcome::Error},
 };
 
+// The same under the C locale and a German desktop's.
 TEST(ZtaHeatingRate, TypedTextsAcceptedIgnoredOrRefused)
 {
-    for (const TypedCase& k : kTyped) {
-        SCOPED_TRACE(std::string("'") + k.text + "'");
-        switch (k.outcome) {
-        case Outcome::Accepted: {
-            const std::optional<float> rate = phases::HeatingRate(k.text);
-            ASSERT_TRUE(rate.has_value());
-            EXPECT_EQ(*rate, k.rate);
-            const std::string written = phases::HeatingRateText(*rate);
-            EXPECT_EQ(written, k.written);
-            EXPECT_EQ(static_cast<float>(lk::StrToFloat(written)), *rate); // and reads back as the same rate
-            break;
-        }
-        case Outcome::Ignored:
-            EXPECT_EQ(phases::HeatingRate(k.text), std::nullopt);
-            break;
-        case Outcome::Error:
-            try {
-                phases::HeatingRate(k.text);
-                ADD_FAILURE() << "accepted";
-            } catch (const lk::ConvertError& e) {
-                EXPECT_EQ(std::string(e.what()), std::string("'") + k.text + "' ist kein gültiger Gleitkommawert");
+    for (const char* locale : lk::test::kTestLocales) {
+        lk::test::ScopedLocale l(locale);
+        for (const TypedCase& k : kTyped) {
+            SCOPED_TRACE(std::string(locale) + ": '" + k.text + "'");
+            switch (k.outcome) {
+            case Outcome::Accepted: {
+                const std::optional<float> rate = phases::HeatingRate(k.text);
+                ASSERT_TRUE(rate.has_value());
+                EXPECT_EQ(*rate, k.rate);
+                const std::string written = phases::HeatingRateText(*rate);
+                EXPECT_EQ(written, k.written);
+                EXPECT_EQ(static_cast<float>(lk::StrToFloat(written)), *rate); // and reads back as the same rate
+                break;
             }
-            break;
+            case Outcome::Ignored:
+                EXPECT_EQ(phases::HeatingRate(k.text), std::nullopt);
+                break;
+            case Outcome::Error:
+                try {
+                    phases::HeatingRate(k.text);
+                    ADD_FAILURE() << "accepted";
+                } catch (const lk::ConvertError& e) {
+                    EXPECT_EQ(std::string(e.what()), std::string("'") + k.text + "' ist kein gültiger Gleitkommawert");
+                }
+                break;
+            }
         }
     }
 }
 
-// The same texts typed into the window after a demonstration: the error box
-// names the text and nothing else changes; a number out of range starts
-// nothing; an accepted rate starts the learner's curve and is written back.
+// The same texts typed into the window after a demonstration, on a German
+// desktop: the error box names the text and nothing else changes; a number
+// out of range starts nothing; an accepted rate starts the learner's curve and
+// is written back.
 TEST(ZtaHeatingRate, TypedTextsInTheWindow)
 {
+    lk::test::ScopedLocale german("de_DE.UTF-8");
     lk::test::Harness h(phases::CreateWindows, 800, 600);
     HeatingWindow& w = open(h, true);
     runDemonstration(h, true);
