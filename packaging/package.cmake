@@ -7,7 +7,7 @@ set(LK_PACKAGE_MAINTAINER "Werkstoffkunde-Lernprogramme <lernprogramme@example.o
     CACHE STRING "Maintainer field of the Debian package")
 
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME werkstoffkunde-lernprogramme)
+set(CPACK_PACKAGE_NAME ${LK_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "${LK_DEVELOPER}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${LK_PACKAGE_MAINTAINER}")
