@@ -92,6 +92,12 @@ foreach(_lk_prog IN LISTS _lk_programs)
   endif()
 endforeach()
 
+if(LK_PICTURES_FROM)
+  set(_lk_icons ${LK_PICTURES_FROM}/icons)
+else()
+  set(_lk_icons ${CMAKE_BINARY_DIR}/icons)
+endif()
+
 foreach(_lk_prog IN LISTS _lk_installed)
   string(REPLACE "lesson_" "" _lk_dir ${_lk_prog})
   install(TARGETS ${_lk_prog} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -128,9 +134,10 @@ foreach(_lk_prog IN LISTS _lk_installed)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${CMAKE_BINARY_DIR}/packaging/${LK_APP_ID}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-  # Drawn by picgen at build time (tools/picgen/CMakeLists.txt).
+  # Drawn by picgen at build time (tools/picgen/CMakeLists.txt), in the build
+  # folder whose pictures this build takes if LK_PICTURES_FROM names one.
   foreach(_lk_size IN LISTS LK_ICON_SIZES)
-    install(FILES ${CMAKE_BINARY_DIR}/icons/${_lk_dir}/${_lk_size}.png
+    install(FILES ${_lk_icons}/${_lk_dir}/${_lk_size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_lk_size}x${_lk_size}/apps
             RENAME ${LK_APP_ID}.png)
   endforeach()
