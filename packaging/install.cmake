@@ -168,9 +168,11 @@ foreach(_lk_prog IN LISTS _lk_installed)
     add_test(NAME desktop_entry_${_lk_prog}
              COMMAND desktop-file-validate ${CMAKE_BINARY_DIR}/packaging/${LK_APP_ID}.desktop)
     add_test(NAME metainfo_${_lk_prog}
-             COMMAND appstreamcli validate --no-net ${CMAKE_BINARY_DIR}/packaging/${LK_APP_ID}.metainfo.xml)
+             COMMAND appstreamcli validate --pedantic --no-net ${CMAKE_BINARY_DIR}/packaging/${LK_APP_ID}.metainfo.xml)
     # desktop-file-validate reports warnings and hints with exit status 0: those fail here too.
     set_tests_properties(desktop_entry_${_lk_prog} PROPERTIES FAIL_REGULAR_EXPRESSION "error|warning|hint")
+    # appstreamcli passes infos and pedantic hints ("Validation was successful: infos: 1"): not here.
+    set_tests_properties(metainfo_${_lk_prog} PROPERTIES FAIL_REGULAR_EXPRESSION "Validation failed|successful:")
   endif()
 endforeach()
 
