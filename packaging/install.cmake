@@ -46,7 +46,6 @@ set(_lk_summary_lesson_metallography "Lernprogramm zu den Untersuchungsverfahren
 set(_lk_description_lesson_metallography
     "Das Lernprogramm stellt die Untersuchungsverfahren der Metallographie vor: die makroskopische Untersuchung, die Lichtmikroskopie, die Rasterelektronenmikroskopie mit Sekundär- und Rückstreuelektronen und die Mikrobereichsanalyse.")
 
-
 # Search words of the desktop entries and the metainfo: the German ones
 # (Keywords[de]) and, for the untranslated Keywords=, the German and the
 # English ones together, so that either finds the program.
@@ -146,7 +145,9 @@ foreach(_lk_prog IN LISTS _lk_installed)
   # in the file, so it is the same at every build).
   set(LK_PROGRAM ${_lk_prog})
   string(TOUPPER ${_lk_prog} LK_PROGRAM_UPPER)
-  file(READ ${CMAKE_CURRENT_LIST_DIR}/man/${_lk_prog}.roff LK_MAN_TOPICS)
+  set(_lk_topics ${CMAKE_CURRENT_LIST_DIR}/man/${_lk_prog}.roff)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_lk_topics})
+  file(READ ${_lk_topics} LK_MAN_TOPICS)
   string(STRIP "${LK_MAN_TOPICS}" LK_MAN_TOPICS)
   set(_lk_others ${_lk_installed})
   list(REMOVE_ITEM _lk_others ${_lk_prog})

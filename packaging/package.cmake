@@ -14,7 +14,9 @@ set(CPACK_PACKAGE_CONTACT "${LK_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lernprogramme zur Werkstoffkunde und Werkstoffprüfung")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
-# The programs are built with debug information; the package does not need it.
+# The programs are built with debug information; the package does not carry
+# it: CPack strips them, and packaging/strip.cmake keeps their debug
+# information in package/debug/ and drops the .comment and .note sections.
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
