@@ -7,14 +7,16 @@ set(LK_PACKAGE_MAINTAINER "Werkstoffkunde-Lernprogramme <lernprogramme@example.o
     CACHE STRING "Maintainer field of the Debian package")
 
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME werkstoffkunde-lernprogramme)
+set(CPACK_PACKAGE_NAME ${LK_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "${LK_DEVELOPER}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${LK_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lernprogramme zur Werkstoffkunde und Werkstoffprüfung")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
-# The programs are built with debug information; the package does not need it.
+# The programs are built with debug information; the package does not carry
+# it: CPack strips them, and packaging/strip.cmake keeps their debug
+# information in package/debug/ and drops the .comment and .note sections.
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
