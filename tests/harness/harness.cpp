@@ -1,11 +1,14 @@
 #include "harness.h"
 
+#include "lessonkit/internal/controls.h"
 #include "lessonkit/internal/widgets.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -285,6 +288,16 @@ Pixels Harness::shown(const lk::Rect& r)
         for (int x = r.left; x < r.right; ++x)
             p.px.push_back(img.rect().contains(x, y) ? (img.pixel(x, y) & 0xFFFFFFu) : 0xFFFFFFFFu);
     return p;
+}
+
+int Harness::memoOverhang(const std::string& name)
+{
+    auto* memo = top().FindAs<lk::Memo>(name);
+    if (!memo)
+        throw std::logic_error("no memo " + name + " in " + top().ClassName());
+    auto* edit = lk::widgetOf<QPlainTextEdit>(*memo);
+    QCoreApplication::processEvents(); // the text's layout settles the scroll range
+    return edit->horizontalScrollBar()->maximum();
 }
 
 std::string Harness::savePng(const std::string& name)
