@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -296,7 +298,12 @@ int Harness::memoOverhang(const std::string& name)
     if (!memo)
         throw std::logic_error("no memo " + name + " in " + top().ClassName());
     auto* edit = lk::widgetOf<QPlainTextEdit>(*memo);
-    QCoreApplication::processEvents(); // the text's layout settles the scroll range
+    // Lines are laid out when first shown; lay out every one, so that the
+    // scroll range covers the whole text.
+    QTextDocument* doc = edit->document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        doc->documentLayout()->blockBoundingRect(b);
+    QCoreApplication::processEvents();
     return edit->horizontalScrollBar()->maximum();
 }
 
