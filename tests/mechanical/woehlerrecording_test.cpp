@@ -244,14 +244,23 @@ TEST(WoehlerRecording, ProbabilityLinesShowTheirDotsLinesAndLabels)
         ASSERT_TRUE(h.choose({"&Bruchwahrscheinlichkeit", line.item}));
         const lk::test::Pixels after = h.grabBox("PaintBoxWoehler");
         for (int k = 0; k < 5; ++k) {
-            const lk::Point p = at(line.dots[k] + 4, levels[k]);
-            EXPECT_EQ(after.at(p.x, p.y), colour) << "dot " << k;
+            // The dot fills most of its 8 x 8 units (the line alone crosses
+            // less than half of them).
+            const lk::Point a = at(line.dots[k], levels[k] - 4), b = at(line.dots[k] + 8, levels[k] + 4);
+            int filled = 0, area = 0;
+            for (int y = a.y; y < b.y; ++y)
+                for (int x = a.x; x < b.x; ++x) {
+                    ++area;
+                    filled += after.at(x, y) == colour;
+                }
+            EXPECT_GE(filled, area * 7 / 10) << "dot " << k;
             bool onAResult = false;
             for (const Results& r : results)
                 for (int u : r.dots)
                     onAResult = onAResult || (r.peened == line.peened && r.level == levels[k] && std::abs(u - line.dots[k]) < 12);
+            const lk::Point centre = at(line.dots[k] + 4, levels[k]);
             if (!onAResult) {
-                EXPECT_NE(before.at(p.x, p.y), colour) << "dot " << k;
+                EXPECT_NE(before.at(centre.x, centre.y), colour) << "dot " << k;
             }
         }
         for (int k = 0; k < 4; ++k) {
