@@ -20,6 +20,16 @@ namespace lk {
 namespace {
 QWidget* clientOf(Form* f) { return f->impl()->client; }
 
+// A control's own text colour, as it shows while the control is enabled (in
+// an active or an inactive window). The disabled group stays the style's, so a
+// disabled caption or edit shows its text greyed out.
+void setEnabledTextColor(QPalette& pal, QPalette::ColorRole role, const QColor& c)
+{
+    pal.setColor(QPalette::Active, role, c);
+    pal.setColor(QPalette::Inactive, role, c);
+}
+
+// The control's own background, enabled or not.
 void setBackground(QWidget* w, Color c)
 {
     QPalette pal = w->palette();
@@ -87,9 +97,8 @@ void WidgetControl::applyLook()
 {
     widgetOf(*this)->setFont(toQFont(font_));
     QPalette pal = widgetOf(*this)->palette();
-    pal.setColor(QPalette::WindowText, toQColor(font_.Color));
-    pal.setColor(QPalette::Text, toQColor(font_.Color));
-    pal.setColor(QPalette::ButtonText, toQColor(font_.Color));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        setEnabledTextColor(pal, role, toQColor(font_.Color));
     widgetOf(*this)->setPalette(pal);
     if (ownColor_)
         setBackground(widgetOf(*this), color_);

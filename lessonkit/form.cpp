@@ -93,6 +93,9 @@ void Form::SetFont(const lk::Font& f)
 {
     font_ = f;
     Canvas.Font = f;
+    // The status bar writes in the window's font.
+    if (d_->statusBar)
+        d_->statusBar->SetFont(f);
 }
 
 int Form::ClientWidth() const { return width_; }

@@ -49,6 +49,7 @@ public:
     void SetCaption(const std::string& c);
     Color WindowColor() const { return color_; }
     void SetColor(Color c);
+    // The window's font: its canvas writes in it, and so does its status bar.
     const lk::Font& WindowFont() const { return font_; }
     void SetFont(const lk::Font& f);
 
@@ -64,6 +65,7 @@ public:
     void SetBorder(FormBorder b);
     void SetNoTitleButtons();
     void SetWindowState(FormState s);
+    FormState WindowState() const { return maximised_ ? wsMaximized : wsNormal; }
     void SetAutoScroll(bool) {} // the picture never scrolls; kept so layouts read as they are written
     void SetActiveControl(WidgetControl* c) { activeControl_ = c; }
     void SetEnabled(bool on);

@@ -36,6 +36,8 @@ public:
     static constexpr int kPictureWidth = 393, kPictureHeight = 241;
     static constexpr int kFontHeight = 18;
 
+    const PicturePage& Page() const { return page_; }
+
 private:
     void FormCreate() override;
     void PaintBoxHauptPaint();

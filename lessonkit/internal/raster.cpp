@@ -368,6 +368,122 @@ void ellipseRing(Mask& m, const Rect& r, int w)
     ringFromSpans(m, outer, inner);
 }
 
+// ---------------------------------------------------------------- styled outlines
+
+// Whether a point `along` pixels from the start of a figure's outline lies on
+// a dash of the pattern, the pattern's pieces being `scale` times as long.
+bool onDash(std::span<const int> pattern, double along, double scale)
+{
+    double period = 0;
+    for (int piece : pattern)
+        period += piece * scale;
+    double pos = std::fmod(along, period);
+    if (pos < 0)
+        pos += period;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const double piece = pattern[i] * scale;
+        if (pos < piece)
+            return i % 2 == 0;
+        pos -= piece;
+    }
+    return false;
+}
+
+// A pixel of a solid outline and how far along the figure it lies.
+struct OutlinePixel {
+    int x, y;
+    double along;
+};
+
+// Puts the pixels of a solid outline that fall on the pen's dashes into the
+// mask, as lines do: a 1-pixel pen counts pixels along the outline (so a
+// dotted circle shows the same three-on, three-off dots as a dotted line); a
+// wide pen measures the outline's length, its pieces as many times longer as
+// the pen is wide.
+void dashOutline(Mask& m, std::vector<OutlinePixel>& pixels, int width, PenStyle style)
+{
+    const auto pattern = dashPattern(style);
+    if (width <= 1) {
+        std::stable_sort(pixels.begin(), pixels.end(),
+                         [](const OutlinePixel& a, const OutlinePixel& b) { return a.along < b.along; });
+        for (size_t i = 0; i < pixels.size(); ++i)
+            if (onDash(pattern, static_cast<double>(i), 1.0))
+                m.pen(pixels[i].x, pixels[i].y);
+        return;
+    }
+    for (const OutlinePixel& p : pixels)
+        if (onDash(pattern, p.along, width))
+            m.pen(p.x, p.y);
+}
+
+// Lengths along an ellipse's outline: the middle line of the pen's ring, an
+// ellipse of radii a, b around (cx, cy), measured counter-clockwise (as the
+// screen shows it) from a start direction.
+class EllipseLength {
+public:
+    EllipseLength(const Rect& r, int w, double startAngle)
+    {
+        const Frame f = frameFor(r, w);
+        cx_ = (f.ol + f.orr) / 2.0;
+        cy_ = (f.ot + f.ob) / 2.0;
+        a_ = std::max(0.5, ((f.orr - f.ol) + (f.ir - f.il)) / 4.0);
+        b_ = std::max(0.5, ((f.ob - f.ot) + (f.ib - f.it)) / 4.0);
+        // The length from angle 0 at kSteps points of the parameter, by the trapezoid rule.
+        const int n = kSteps;
+        table_.resize(static_cast<size_t>(n) + 1);
+        table_[0] = 0;
+        auto speed = [&](double t) { return std::hypot(a_ * std::sin(t), b_ * std::cos(t)); };
+        const double dt = kTwoPi / n;
+        for (int k = 1; k <= n; ++k)
+            table_[static_cast<size_t>(k)] = table_[static_cast<size_t>(k) - 1] + (speed((k - 1) * dt) + speed(k * dt)) * dt / 2;
+        start_ = fromZero(parameterOf(std::cos(startAngle), std::sin(startAngle)));
+    }
+    // The length from the start direction to the pixel (x, y).
+    double along(int x, int y) const
+    {
+        double s = fromZero(parameterOf(x + 0.5 - cx_, -(y + 0.5 - cy_))) - start_;
+        return s < 0 ? s + table_.back() : s;
+    }
+
+private:
+    static constexpr int kSteps = 1024;
+    static constexpr double kTwoPi = 2 * std::numbers::pi;
+    // The parameter t of the point (a cos t, b sin t) in the direction (u, v), y upwards.
+    double parameterOf(double u, double v) const
+    {
+        const double t = std::atan2(v / b_, u / a_);
+        return t < 0 ? t + kTwoPi : t;
+    }
+    double fromZero(double t) const
+    {
+        const double k = t / kTwoPi * kSteps;
+        const int i = std::clamp(static_cast<int>(k), 0, kSteps - 1);
+        const double f = k - i;
+        return table_[static_cast<size_t>(i)] * (1 - f) + table_[static_cast<size_t>(i) + 1] * f;
+    }
+    double cx_, cy_, a_, b_;
+    double start_ = 0;
+    std::vector<double> table_;
+};
+
+// The pixels of an ellipse's whole solid ring for a pen of width w, with their
+// lengths along it. The whole ring, not only what the clip shows, so that a
+// 1-pixel pen counts its dots the same way whatever part is redrawn (a very
+// large figure keeps to the rows of `rows`).
+std::vector<OutlinePixel> ellipseOutline(const Rect& r, int w, const EllipseLength& length, const Rect& rows)
+{
+    Rect box = grown(r, w);
+    if (box.height() > 8192)
+        box = {box.left, std::max(box.top, rows.top), box.right, std::min(box.bottom, rows.bottom)};
+    Mask ring(box, false);
+    ellipseRing(ring, r, w);
+    std::vector<OutlinePixel> pixels;
+    for (const auto& sp : ring.spans())
+        for (int x = sp.x0; x < sp.x1; ++x)
+            pixels.push_back({x, sp.y, length.along(x, sp.y)});
+    return pixels;
+}
+
 // One line of a figure's outline, 1-pixel (dashed) or wide.
 void outlineSegment(Mask& m, Point a, Point b, const Pen& pen)
 {
@@ -404,22 +520,36 @@ Rect rectangle(const Bitmap& bm, const Rect& clip, const Rect& rect, const Pen& 
     if (brush.Style != bsClear)
         for (int y = r.top; y < r.bottom; ++y)
             m.span(y, r.left, r.right, mBrush);
-    if (pen.Style != psClear) {
-        if (pen.Style == psSolid || w > 1) {
-            const Frame f = frameFor(r, w);
-            for (int y = f.ot; y < f.ob; ++y) {
-                if (y < f.it || y >= f.ib)
-                    m.span(y, f.ol, f.orr, mPen);
-                else {
-                    m.span(y, f.ol, f.il, mPen);
-                    m.span(y, f.ir, f.orr, mPen);
-                }
+    if (pen.Style == psSolid) {
+        const Frame f = frameFor(r, w);
+        for (int y = f.ot; y < f.ob; ++y) {
+            if (y < f.it || y >= f.ib)
+                m.span(y, f.ol, f.orr, mPen);
+            else {
+                m.span(y, f.ol, f.il, mPen);
+                m.span(y, f.ir, f.orr, mPen);
             }
-        } else {
-            const Point p[] = {{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
-            for (int i = 0; i < 4; ++i)
-                thinLine(m, p[i], p[(i + 1) % 4], pen.Style);
         }
+    } else if (pen.Style != psClear && w <= 1) {
+        // Each side a dashed line from its corner, clockwise from the top left.
+        const Point p[] = {{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
+        for (int i = 0; i < 4; ++i)
+            thinLine(m, p[i], p[(i + 1) % 4], pen.Style);
+    } else if (pen.Style != psClear) {
+        // A wide pen: the solid frame cut into the dashes of its four sides,
+        // each side measured from its corner as the 1-pixel pen does, so every
+        // corner starts with a dash.
+        const auto pattern = dashPattern(pen.Style);
+        const Frame f = frameFor(r, w);
+        const int right = r.right - 1, bottom = r.bottom - 1;
+        auto dash = [&](int along, int length) { return onDash(pattern, std::clamp(along, 0, length), w); };
+        for (int y = std::max(f.ot, m.box().top); y < std::min(f.ob, m.box().bottom); ++y)
+            for (int x = std::max(f.ol, m.box().left); x < std::min(f.orr, m.box().right); ++x) {
+                const bool top = y < f.it, bot = y >= f.ib, lft = x < f.il, rgt = x >= f.ir;
+                if ((top && dash(x - r.left, right - r.left)) || (rgt && dash(y - r.top, bottom - r.top)) ||
+                    (bot && dash(right - x, right - r.left)) || (lft && dash(bottom - y, bottom - r.top)))
+                    m.pen(x, y);
+            }
     }
     return apply(bm, m, pen, brush);
 }
@@ -433,8 +563,13 @@ Rect ellipse(const Bitmap& bm, const Rect& clip, const Rect& rect, const Pen& pe
         return {};
     if (brush.Style != bsClear)
         ellipseSpans(r.left, r.top, r.right, r.bottom, [&](int y, int a, int b) { m.span(y, a, b, mBrush); });
-    if (pen.Style != psClear)
+    if (pen.Style == psSolid) {
         ellipseRing(m, r, w);
+    } else if (pen.Style != psClear) {
+        const EllipseLength length(r, w, 0.0);
+        auto outline = ellipseOutline(r, w, length, m.box());
+        dashOutline(m, outline, w, pen.Style);
+    }
     return apply(bm, m, pen, brush);
 }
 
@@ -465,12 +600,11 @@ Rect arc(const Bitmap& bm, const Rect& clip, const Rect& rect, Point from, Point
         return {};
     const Rect r = normalised(rect.left, rect.top, rect.right, rect.bottom);
     const int w = std::max(1, pen.Width);
-    Mask ring = makeMask(bm, clip, grown(r, w), true);
-    if (ring.empty())
+    Mask m = makeMask(bm, clip, grown(r, w), pen.Mode == pmNotXor);
+    if (m.empty())
         return {};
-    ellipseRing(ring, r, w);
 
-    // Keep the ring pixels whose direction from the centre lies on the
+    // The ring pixels whose direction from the centre lies on the
     // counter-clockwise way from the start direction to the end direction
     // (angles measured with y upwards, as the screen shows them).
     const double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
@@ -483,17 +617,27 @@ Rect arc(const Bitmap& bm, const Rect& clip, const Rect& rect, Point from, Point
     double sweep = a2 - a1;
     if (sweep <= 0)
         sweep += twoPi;
-    Mask m(ring.box(), pen.Mode == pmNotXor);
-    for (int y = ring.box().top; y < ring.box().bottom; ++y)
-        for (int x = ring.box().left; x < ring.box().right; ++x) {
-            if (ring.at(x, y) != mPen)
-                continue;
-            double d = angle(x + 0.5, y + 0.5) - a1;
-            if (d < 0)
-                d += twoPi;
-            if (d <= sweep)
-                m.pen(x, y);
-        }
+    auto onArc = [&](int x, int y) {
+        double d = angle(x + 0.5, y + 0.5) - a1;
+        if (d < 0)
+            d += twoPi;
+        return d <= sweep;
+    };
+
+    if (pen.Style == psSolid) {
+        Mask ring(m.box(), true);
+        ellipseRing(ring, r, w);
+        for (int y = ring.box().top; y < ring.box().bottom; ++y)
+            for (int x = ring.box().left; x < ring.box().right; ++x)
+                if (ring.at(x, y) == mPen && onArc(x, y))
+                    m.pen(x, y);
+    } else {
+        // Dashes are counted from the start of the arc.
+        const EllipseLength length(r, w, a1);
+        auto outline = ellipseOutline(r, w, length, m.box());
+        std::erase_if(outline, [&](const OutlinePixel& p) { return !onArc(p.x, p.y); });
+        dashOutline(m, outline, w, pen.Style);
+    }
     return apply(bm, m, pen, Brush{});
 }
 

@@ -9,6 +9,14 @@
 // its end point; rectangles and ellipses exclude their right and bottom edges;
 // in not-xor mode a pixel becomes not (drawing colour xor pixel).
 //
+// Dashed, dotted and dash-dotted pens cut the outline of lines, rectangles,
+// ellipses and arcs into the same pattern: a 1-pixel pen counts pixels along
+// the outline (a dot is three pixels, a gap three), a wide pen stretches the
+// pattern by its width. A line's pattern starts at its first point, a
+// rectangle's at each corner (clockwise from the top left), an ellipse's at
+// its rightmost point and an arc's at its start, running counter-clockwise.
+// Rounded rectangles are always outlined solid.
+//
 // Coordinates are the buffer's; drawing is clipped to `clip` and the buffer.
 // Each function returns the rectangle it may have changed (empty if none).
 #pragma once

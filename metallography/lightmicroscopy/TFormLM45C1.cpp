@@ -18,9 +18,9 @@ constexpr lk::PlacedText kLines[] = {
     {7, 300, "guter Zähigkeit."},
     {7, 330, "Beim Anlassen können die im"},
     {7, 360, "Martensit zwangsgelöst gehaltenen"},
-    {7, 390, "Kohlenstoffatome diffundieren,"},
-    {7, 420, "da ihre Beweglichkeit mit der"},
-    {7, 450, "Temperatur zunimmt."},
+    {7, 390, "Kohlenstoffatome wandern, als"},
+    {7, 420, "Folge der temperaturabhängigen"},
+    {7, 450, "Gitteraufweitung."},
 };
 
 } // namespace

@@ -23,7 +23,6 @@ DetectorSweepWindow::DetectorSweepWindow(const char* className, std::string capt
 
 void DetectorSweepWindow::FormCreate()
 {
-    SetWindowState(lk::wsMaximized);
     PaintBoxHaupt.SetFont(lk::Font{"helvetica", 19, true, lk::clBlack});
     PaintBoxHaupt.SetAlignClient(true);
     Reset();

@@ -379,14 +379,16 @@ void TFormZuTyp4::Melt(CoolingRun& run, std::span<const char* const> memo, lk::R
 }
 
 // The liquidus is reached: the first Alpha crystals. The tie line of this row
-// stays, and the paths of melt (along the liquidus towards the peritectic melt)
-// and solid (along the solidus towards the end of the peritectic line) start.
-void TFormZuTyp4::LiquidusReached(CoolingRun& run, int solidPathX, int tieX, int y)
+// stays, and the paths of melt (along the liquidus from meltX towards the
+// peritectic melt) and solid (along the solidus towards the end of the
+// peritectic line) start. L(2) meets the drawn liquidus at 294, two pixels
+// left of its alloy line.
+void TFormZuTyp4::LiquidusReached(int solidPathX, int tieX, int meltX, int y)
 {
     lk::Canvas& c = PaintBoxHaupt.Canvas;
-    TraceCurve(c, Typ4LeftLiquidusY, {run.alloyX, y}, run.alloyX, kMeltPointX);
+    TraceCurve(c, Typ4LeftLiquidusY, {meltX, y}, meltX, kMeltPointX);
     TraceCurve(c, Typ4AlphaSolidusY, {solidPathX, y}, solidPathX, kLineLeftX);
-    lk::Line(c, tieX, y, run.alloyX, y);
+    lk::Line(c, tieX, y, meltX, y);
 }
 
 // ---------------------------------------------------------------- shared stages
@@ -418,7 +420,7 @@ void TFormZuTyp4::BottomReached()
 // ---------------------------------------------------------------- L(1)
 
 void TFormZuTyp4::L1Melt() { Melt(L1, kMemoL1, {16, 397, 103, 415}, {18, 415, 103, 497}, {20, 397}); }
-void TFormZuTyp4::L1LiquidusReached() { LiquidusReached(L1, 40, 40, 88); }
+void TFormZuTyp4::L1LiquidusReached() { LiquidusReached(40, 40, L1.alloyX, 88); }
 
 void TFormZuTyp4::L1TwoPhases()
 {
@@ -433,7 +435,7 @@ void TFormZuTyp4::L1AlphaBeta()
 // ---------------------------------------------------------------- L(2)
 
 void TFormZuTyp4::L2Melt() { Melt(L2, kMemoL2, {180, 397, 260, 415}, {178, 415, 263, 497}, {190, 397}); }
-void TFormZuTyp4::L2LiquidusReached() { LiquidusReached(L2, 69, 69, 132); }
+void TFormZuTyp4::L2LiquidusReached() { LiquidusReached(69, 69, 294, 132); }
 
 void TFormZuTyp4::L2TwoPhases()
 {
@@ -454,7 +456,7 @@ void TFormZuTyp4::L3Melt()
     Melt(L3, kMemoL3, {340, 397, 410, 415}, {338, 415, 423, 497}, {343, 397});
 }
 
-void TFormZuTyp4::L3LiquidusReached() { LiquidusReached(L3, 93, 95, 164); }
+void TFormZuTyp4::L3LiquidusReached() { LiquidusReached(93, 95, L3.alloyX, 164); }
 
 void TFormZuTyp4::L3TwoPhases()
 {

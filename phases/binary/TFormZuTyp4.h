@@ -71,7 +71,7 @@ private:
     void Tick(CoolingRun& run, const RunTables<TFormZuTyp4, Tie>& tables, int redrawBelow);
 
     void Melt(CoolingRun& run, std::span<const char* const> memo, lk::Rect caption, lk::Rect frame, lk::Point at);
-    void LiquidusReached(CoolingRun& run, int solidPathX, int tieX, int y);
+    void LiquidusReached(int solidPathX, int tieX, int meltX, int y);
     void CaptionBox(lk::Rect box, lk::Point at, const char* text);
     void Captioned(CoolingRun& run, lk::Rect box, lk::Point at, const char* text);
 

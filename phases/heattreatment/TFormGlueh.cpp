@@ -81,9 +81,9 @@ constexpr lk::PlacedText kCoarseGrainLabel{390, 210, "Grobkornglühen"};
 
 constexpr const char* kBaseText[] = {
     " Die Grafik zeigt schematisch für Glüh-",
-    " verfahren den Temperaturbereich, in dem",
-    " die jeweilige Wärmebehandlung durch-",
-    " geführt wird.",
+    " verfahren den Temperaturbereich, in",
+    " dem die jeweilige Wärmebehandlung",
+    " durchgeführt wird.",
     " ",
 };
 
@@ -93,20 +93,20 @@ const Block kBlocks[] = {
      " feinkörniges Gefüge mit Perlit, um eine", " gute Kombination von Festigkeit und",
      " Zähigkeit zu erreichen.", " "},
     {" -------------------------------------------", " Diffusionsglühen (Homogenisieren):",
-     " Es wird durchgeführt, um örtliche", " Konzentrationsunterschiede im Werkstoff",
-     " auszugleichen. Ziel ist eine gleichmäßige", " Verteilung löslicher Bestandteile.", " "},
+     " Es dient dem Ausgleich örtlicher Kon-", " zentrationsunterschiede im Werkstoff.",
+     " Ziel ist eine gleichmäßige Verteilung", " löslicher Bestandteile.", " "},
     {"--------------------------------------------", " Grobkornglühen:", " Glühen bei einer Temperatur im",
      " Austenitgebiet mit ausreichend langem", " Halten, um ein gröberes Korn zu",
      " erhalten. Es wird durchgeführt, um die", " Zerspanbarkeit untereutektoider Stähle",
      " zu verbessern.", " ", " "},
     {" ------------------------------------------", " Spannungsfreiglühen:",
-     " Es dient dem Abbau von Eigenspannungen.", " "},
+     " Es baut Eigenspannungen ab.", " "},
     {" -------------------------------------------", " Rekristallisationsglühen:",
      " Durch vorangegangene Kaltumformung", " veränderte Eigenschaften werden rück-",
-     " gängig gemacht; eine Kornneubildung wird", " ohne Phasenumwandlung erreicht.", " "},
+     " gängig gemacht; das Korn bildet sich", " ohne Phasenumwandlung neu.", " "},
     {" ------------------------------------------", " Weichglühen:", " Glühen bei einer Temperatur dicht",
      " unterhalb Ac1 (evtl. auch oberhalb Ac1)", " oder Pendeln um Ac1. Es wird durch-",
-     " geführt, um die spanlose Formgebung zu", " verbessern.", " "},
+     " geführt, um die spanlose Formge-", " bung zu verbessern.", " "},
 };
 constexpr int kCoarseGrainBlock = 2;
 

@@ -1,11 +1,16 @@
 #include "harness.h"
 
+#include "lessonkit/internal/controls.h"
 #include "lessonkit/internal/widgets.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -294,6 +299,21 @@ Pixels Harness::shown(const lk::Rect& r)
         for (int x = r.left; x < r.right; ++x)
             p.px.push_back(img.rect().contains(x, y) ? (img.pixel(x, y) & 0xFFFFFFu) : 0xFFFFFFFFu);
     return p;
+}
+
+int Harness::memoOverhang(const std::string& name)
+{
+    auto* memo = top().FindAs<lk::Memo>(name);
+    if (!memo)
+        throw std::logic_error("no memo " + name + " in " + top().ClassName());
+    auto* edit = lk::widgetOf<QPlainTextEdit>(*memo);
+    // Lines are laid out when first shown; lay out every one, so that the
+    // scroll range covers the whole text.
+    QTextDocument* doc = edit->document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        doc->documentLayout()->blockBoundingRect(b);
+    QCoreApplication::processEvents();
+    return edit->horizontalScrollBar()->maximum();
 }
 
 std::string Harness::savePng(const std::string& name)

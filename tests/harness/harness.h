@@ -98,6 +98,11 @@ public:
     // visible controls (memos, labels, pictures) over it.
     Pixels shown(const lk::Rect& r);
 
+    // How far the widest line of a memo of the top window reaches beyond the
+    // memo's text area, in pixels (what its horizontal scroll bar scrolls; 0
+    // when every line fits or the memo wraps its lines).
+    int memoOverhang(const std::string& memo);
+
     // Writes the top window as shown (picture and controls) to a PNG; returns its path.
     std::string savePng(const std::string& name);
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -87,6 +89,137 @@ TEST(RasterTest, DashedLineFollowsItsPattern)
     EXPECT_EQ(row, std::string(18, '#') + std::string(6, '.') + std::string(12, '#') + ".");
 }
 
+// Dotted, dashed and dash-dotted pens cut the outline of every figure as they
+// cut a line: what they draw is part of the solid outline, with gaps. Along a
+// 1-pixel outline, walked round in order, the runs of drawn and left pixels
+// are the pattern's (dots three on, three off; dashes 18 and 6; dash-dot 9, 6,
+// 3, 6), the last run cut short where the outline ends; a wide pen stretches
+// the pattern by its width.
+TEST(RasterTest, PenStylesCutTheOutlineOfEveryFigure)
+{
+    using Draw = std::function<void(const raster::Bitmap&, const lk::Rect&, const lk::Pen&)>;
+    struct Figure {
+        const char* name;
+        Draw draw;
+    };
+    // Each outline lies in the 80 x 80 buffer, centred on (40, 40).
+    const Figure figures[] = {
+        {"circle", [](auto& bm, auto& clip, auto& pn) { raster::ellipse(bm, clip, {10, 10, 70, 70}, pn, {lk::clRed, lk::bsClear}); }},
+        {"ellipse", [](auto& bm, auto& clip, auto& pn) { raster::ellipse(bm, clip, {6, 20, 74, 60}, pn, {lk::clRed, lk::bsClear}); }},
+        {"arc", [](auto& bm, auto& clip, auto& pn) { raster::arc(bm, clip, {10, 10, 70, 70}, {70, 40}, {10, 40}, pn); }},
+        {"rectangle", [](auto& bm, auto& clip, auto& pn) { raster::rectangle(bm, clip, {10, 15, 70, 65}, pn, {lk::clRed, lk::bsClear}); }},
+    };
+    struct Style {
+        lk::PenStyle style;
+        std::vector<int> pattern;
+    };
+    const Style styles[] = {{lk::psDot, {3, 3}}, {lk::psDash, {18, 6}}, {lk::psDashDot, {9, 6, 3, 6}}};
+    // Pixels a styled figure draws where the solid one draws none.
+    auto offOutline = [](const Pixels& styled, const Pixels& solid) {
+        int n = 0;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 80; ++x)
+                n += styled.at(x, y) != kWhite && solid.at(x, y) != kBlack;
+        return n;
+    };
+    auto drawn = [](const Figure& f, lk::PenStyle style, int width) {
+        Pixels p(80, 80);
+        f.draw(p.bm(), p.all(), pen(lk::pmCopy, width, style));
+        return p;
+    };
+    for (const Figure& f : figures) {
+        for (const Style& st : styles) {
+            SCOPED_TRACE(testing::Message() << f.name << ", style " << st.style);
+            // 1-pixel pen: the solid outline's pixels in the order of their
+            // direction from the centre (counter-clockwise from the right for
+            // the curves; a rectangle's sides are checked one by one below).
+            const Pixels solid = drawn(f, lk::psSolid, 1), styled = drawn(f, st.style, 1);
+            int solidCount = 0, styledCount = 0;
+            solid.touched(kWhite, &solidCount);
+            styled.touched(kWhite, &styledCount);
+            EXPECT_EQ(offOutline(styled, solid), 0);
+            EXPECT_LT(styledCount, solidCount);
+            if (std::string(f.name) != "rectangle") {
+                struct Px {
+                    double angle;
+                    bool on;
+                };
+                std::vector<Px> walk;
+                for (int y = 0; y < 80; ++y)
+                    for (int x = 0; x < 80; ++x)
+                        if (solid.at(x, y) == kBlack) {
+                            double a = std::atan2(-(y + 0.5 - 40), x + 0.5 - 40);
+                            walk.push_back({a < 0 ? a + 2 * std::numbers::pi : a, styled.at(x, y) == kBlack});
+                        }
+                std::stable_sort(walk.begin(), walk.end(), [](const Px& a, const Px& b) { return a.angle < b.angle; });
+                // Runs of drawn and left pixels, from the start of the outline.
+                std::vector<int> runs;
+                bool last = false;
+                for (size_t i = 0; i < walk.size(); ++i) {
+                    if (i == 0 || walk[i].on != last)
+                        runs.push_back(0);
+                    runs.back() += 1;
+                    last = walk[i].on;
+                }
+                ASSERT_TRUE(walk.front().on) << "the outline starts with a dash";
+                ASSERT_GT(runs.size(), 4u);
+                for (size_t i = 0; i + 1 < runs.size(); ++i)
+                    ASSERT_EQ(runs[i], st.pattern[i % st.pattern.size()]) << "run " << i;
+                EXPECT_LE(runs.back(), st.pattern[(runs.size() - 1) % st.pattern.size()]);
+            }
+
+            // A wide pen: part of the wide solid outline, the pattern's share of it.
+            const Pixels wideSolid = drawn(f, lk::psSolid, 3), wide = drawn(f, st.style, 3);
+            int wideSolidCount = 0, wideCount = 0;
+            wideSolid.touched(kWhite, &wideSolidCount);
+            wide.touched(kWhite, &wideCount);
+            EXPECT_EQ(offOutline(wide, wideSolid), 0);
+            EXPECT_LT(wideCount, wideSolidCount);
+            // Dots of 9 and gaps of 9 pixels: about half the outline (the longer
+            // dashes are too few on these figures to count their share).
+            if (st.style == lk::psDot) {
+                EXPECT_NEAR(static_cast<double>(wideCount) / wideSolidCount, 0.5, 0.1);
+            }
+        }
+    }
+
+    // A rectangle's 1-pixel sides each start with a dash at their corner.
+    Pixels p(80, 80);
+    raster::rectangle(p.bm(), p.all(), {10, 15, 70, 65}, pen(lk::pmCopy, 1, lk::psDot), {lk::clRed, lk::bsClear});
+    std::string top, right;
+    for (int x = 10; x < 22; ++x)
+        top += p.at(x, 15) == kBlack ? '#' : '.';
+    for (int y = 15; y < 27; ++y)
+        right += p.at(69, y) == kBlack ? '#' : '.';
+    EXPECT_EQ(top, "###...###...");
+    EXPECT_EQ(right, "###...###...");
+    // With a wide pen the corners are drawn, the sides broken.
+    Pixels q(80, 80);
+    raster::rectangle(q.bm(), q.all(), {10, 15, 70, 65}, pen(lk::pmCopy, 3, lk::psDot), {lk::clRed, lk::bsClear});
+    for (lk::Point corner : {lk::Point{10, 15}, lk::Point{69, 15}, lk::Point{69, 64}, lk::Point{10, 64}})
+        EXPECT_EQ(q.at(corner.x, corner.y), kBlack) << corner.x << "," << corner.y;
+    EXPECT_EQ(q.at(10 + 10, 15), kWhite); // 9 to 17 along the top: a gap
+}
+
+// What a dotted 1-pixel ring shows does not depend on the part of it that is
+// redrawn: the dots are counted round the whole ring.
+TEST(RasterTest, DotsOfAClippedRingAreTheDotsOfTheWholeRing)
+{
+    const lk::Pen dotted = pen(lk::pmCopy, 1, lk::psDot);
+    const lk::Brush clear{lk::clRed, lk::bsClear};
+    Pixels whole(80, 80);
+    raster::ellipse(whole.bm(), whole.all(), {4, 4, 76, 76}, dotted, clear);
+    raster::arc(whole.bm(), whole.all(), {10, 10, 70, 70}, {70, 40}, {10, 40}, dotted);
+    for (const lk::Rect clip : {lk::Rect{0, 0, 40, 80}, lk::Rect{30, 50, 80, 80}}) {
+        Pixels part(80, 80);
+        raster::ellipse(part.bm(), clip, {4, 4, 76, 76}, dotted, clear);
+        raster::arc(part.bm(), clip, {10, 10, 70, 70}, {70, 40}, {10, 40}, dotted);
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 80; ++x)
+                ASSERT_EQ(part.at(x, y), clip.contains(x, y) ? whole.at(x, y) : kWhite) << x << "," << y;
+    }
+}
+
 TEST(RasterTest, BoxFiguresExcludeTheirRightAndBottomEdges)
 {
     using Draw = std::function<void(const raster::Bitmap&, const lk::Rect&, const lk::Rect&, const lk::Pen&, const lk::Brush&)>;
@@ -136,13 +269,14 @@ TEST(RasterTest, NotXorFiguresDrawnTwiceRestoreEveryPixel)
         {"polyline", [&](auto& bm, auto& clip, auto& pn) { return raster::polyline(bm, clip, star, pn); }},
     };
     for (const auto& c : cases) {
-        for (int width : {1, 3}) {
-            SCOPED_TRACE(testing::Message() << c.name << ", pen width " << width);
+        for (int width : {1, 3})
+        for (lk::PenStyle style : {lk::psSolid, lk::psDot}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", pen width " << width << ", style " << style);
             Pixels p(40, 40);
             for (size_t i = 0; i < p.px.size(); ++i)
                 p.px[i] = 0xFF000000u | ((static_cast<std::uint32_t>(i) * 2654435761u) & 0xFFFFFFu);
             const std::vector<std::uint32_t> before = p.px;
-            const lk::Pen pn = pen(lk::pmNotXor, width, lk::psSolid, lk::clRed);
+            const lk::Pen pn = pen(lk::pmNotXor, width, style, lk::clRed);
             const lk::Rect changed = c.draw(p.bm(), p.all(), pn);
             EXPECT_NE(p.px, before);
             // Everything the figure touched lies in the rectangle it reports.

@@ -4,6 +4,7 @@
 #include "harness/harness.h"
 #include "ink.h"
 
+#include "metallography/TFormLM45C1.h"
 #include "metallography/program.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +200,23 @@ TEST(MetallographyPicturePages, PicturesRightOfTheCaptionAtFixedPixelSizes)
             }
         }
     }
+}
+
+// The CK 45 caption gives the lesson's reason why carbon moves on tempering:
+// the carbon held in the martensite migrates as a result of the
+// temperature-dependent expansion of the lattice.
+TEST(MetallographyPicturePages, TemperingMovesCarbonByTheLatticeExpansion)
+{
+    Harness h(metallography::CreateWindows, 800, 600);
+    std::string text;
+    for (const lk::PlacedText& l : h.form<metallography::TFormLM45C1>().Page().lines)
+        text += std::string(l.text) + " ";
+    const size_t tempering = text.find("Beim Anlassen");
+    ASSERT_NE(tempering, std::string::npos);
+    const std::string sentence = text.substr(tempering);
+    EXPECT_NE(sentence.find("Martensit zwangsgelöst"), std::string::npos) << sentence;
+    EXPECT_NE(sentence.find("Kohlenstoffatome wandern"), std::string::npos) << sentence;
+    EXPECT_NE(sentence.find("Folge der temperaturabhängigen Gitteraufweitung."), std::string::npos) << sentence;
 }
 
 } // namespace

@@ -54,6 +54,19 @@ TEST(MetallographyProgram, CreatesEveryWindowInItsOrder)
     EXPECT_TRUE(h.app().ModalStack().empty());
 }
 
+// Of all the program's windows only the raster-scan lesson opens maximised
+// (the SE and BSE detector lessons keep their capped size, which a window
+// manager would otherwise stretch over a wide screen).
+TEST(MetallographyProgram, OnlyTheRasterScanLessonOpensMaximised)
+{
+    Harness h(metallography::CreateWindows, 1280, 1024);
+    std::vector<std::string> maximised;
+    for (auto* f : h.app().Forms())
+        if (f->WindowState() == lk::wsMaximized)
+            maximised.push_back(f->ClassName());
+    EXPECT_EQ(maximised, (std::vector<std::string>{"TFormREMRaster"}));
+}
+
 // ---------------------------------------------------------------- start window
 
 TEST(MetallographyStart, PanelLabelsAndGradientOnEveryScreen)

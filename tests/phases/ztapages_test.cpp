@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -98,7 +99,6 @@ TEST(ZtaTextPages, ColouredLines)
     // pixel is left between the term's start and end.
     ASSERT_TRUE(h.choose(kPages[1].path));
     auto& all = h.form<phases::TFormAllZTAZTU>();
-    EXPECT_EQ(all.WindowFont(), (lk::Font{"helvetica", 15, true, lk::clBlack}));
     lk::Canvas& c = all.PaintBoxText.Canvas;
     c.Font = all.Sheet().Font;
     EXPECT_EQ(c.TextWidth(" Ein "), 30);
@@ -118,6 +118,48 @@ TEST(ZtaTextPages, ColouredLines)
     EXPECT_EQ(std::string(def.Page().Black[0].text).rfind("\"Die Wärmebehandlung ist ein Vorgang,", 0), 0u);
     EXPECT_EQ(std::string(def.Page().Black[3].text).back(), '"');
     EXPECT_EQ(def.Sheet().Font.Height, 18);
+}
+
+// The status bar writes in the window's font: bold 15-pixel helvetica in
+// TFormAllZTAZTU, the status bar's own 13-pixel helvetica where the window
+// stores no font. Its text, as the window shows it, is as wide as a canvas
+// writes "ESC = Abbruch" in that font.
+TEST(ZtaTextPages, StatusBarWritesInTheWindowFont)
+{
+    struct Case {
+        size_t page;
+        lk::Font font;
+    };
+    const Case cases[] = {{1, {"helvetica", 15, true, lk::clBlack}}, {0, {"helvetica", 13, false, lk::clBlack}}};
+    Harness h(phases::CreateWindows, 800, 600);
+    lk::Canvas& probe = h.form<phases::TFormZZAll>().PaintBoxText.Canvas;
+    probe.Font = cases[0].font;
+    const int boldWidth = probe.TextWidth("ESC = Abbruch");
+    probe.Font = cases[1].font;
+    ASSERT_GT(boldWidth - probe.TextWidth("ESC = Abbruch"), 8) << "the two fonts must be told apart";
+
+    for (const Case& k : cases) {
+        SCOPED_TRACE(kPages[k.page].className);
+        ASSERT_TRUE(h.choose(kPages[k.page].path));
+        lk::Form& f = h.top();
+        const auto* bar = f.FindAs<lk::StatusBar>("StatusBarHilfe");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->SimpleText(), "ESC = Abbruch");
+        // The dark pixels inside the bar's sunken frame: its text.
+        const lk::Rect area{2, f.ClientHeight() - bar->Height() + 2, f.ClientWidth() - 2, f.ClientHeight() - 2};
+        const lk::test::Pixels shown = h.shown(area);
+        lk::Rect ink{area.right, area.bottom, area.left, area.top};
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x) {
+                const std::uint32_t p = shown.at(x, y);
+                if ((p >> 16 & 0xFF) < 0x60 && (p >> 8 & 0xFF) < 0x60 && (p & 0xFF) < 0x60)
+                    ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1), std::max(ink.bottom, y + 1)};
+            }
+        ASSERT_FALSE(ink.empty());
+        probe.Font = k.font;
+        EXPECT_NEAR(ink.width(), probe.TextWidth("ESC = Abbruch"), 3);
+        h.esc();
+    }
 }
 
 } // namespace

@@ -148,4 +148,118 @@ TEST(WoehlerInfluence, LatticeCurvesWipeCorrosionCurvesStay)
     EXPECT_EQ(h.boxPixel("PaintBoxHaupt", 560, 422), kRed);
 }
 
+// The range texts and guide lines of every curve, at the places the lesson
+// gives them, written while the trace passes their rows and not before. A
+// text is looked for as ink of its colour in its box (its width in the
+// 18-pixel font, 19 rows); a guide line at three points along it, away from
+// the trace.
+TEST(WoehlerInfluence, RangeTextsAndGuideLines)
+{
+    constexpr std::uint32_t kPurple = 0x800080;
+    struct Text {
+        int x, y;
+        const char* text;
+        std::uint32_t colour;
+    };
+    struct Guide {
+        lk::Point a, b;
+        std::uint32_t colour;
+    };
+    struct Case {
+        const char* window;
+        const char* className;
+        const char* item;
+        const char* timer;
+        std::vector<Text> texts;
+        std::vector<Guide> guides;
+    };
+    // R/m and R/D: "R" with the subscript "m" (tensile strength) or "D" (fatigue limit).
+    auto rm = [](std::uint32_t c) { return std::vector<Text>{{12, 90, "R", c}, {25, 95, "m", c}}; };
+    auto rd = [](int y, std::uint32_t c) { return std::vector<Text>{{12, y, "R", c}, {25, y + 5, "D", c}}; };
+    auto join = [](std::initializer_list<std::vector<Text>> parts) {
+        std::vector<Text> all;
+        for (const auto& p : parts)
+            all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    const Case cases[] = {
+        {"Einfluss des Kristallgitters", "TFormDauer2", "Kubisch-&raumzentriertes Gitter", "TimerKRZ",
+         join({{{280, 55, "Wöhlerkurve:", kPurple},
+                {400, 55, "Kubisch-raumzentrierter Stahl", kPurple},
+                {400, 75, "Heterogene Nichteisenmetalllegierugen", kPurple},
+                {30, 400, "Kurzzeitfestigkeits-", kBlue},
+                {30, 420, "bereich", kBlue},
+                {220, 400, "Zeitfestigkeitsbereich", kBlue},
+                {500, 395, "Wechselfestigkeitsbereich", kBlue},
+                {500, 420, "(Dauerfestigkeitsbereich)", kBlue}},
+               rm(kBlue), rd(350, kBlue)}),
+         {{{150, 100}, {150, 400}, kBlue}, {{450, 100}, {450, 400}, kBlue}, {{50, 350}, {550, 350}, kBlue}}},
+        {"Einfluss des Kristallgitters", "TFormDauer2", "Kubisch-&flächenzentriertes Gitter", "TimerKFZ",
+         join({{{280, 55, "Wöhlerkurve:", kPurple},
+                {400, 55, "Austenitischer Stahl", kPurple},
+                {400, 75, "Aluminiumlegierugen", kPurple},
+                {30, 400, "Kurzzeit-", kBlue},
+                {30, 420, "festigkeitsbereich", kBlue},
+                {250, 400, "Zeitfestigkeitsbereich", kBlue},
+                {540, 400, "Wechselfestigkeitsbereich", kBlue},
+                {540, 425, "(Dauerfestigkeitsbereich)", kBlue}},
+               rm(kBlue), rd(350, kBlue)}),
+         {{{150, 100}, {150, 400}, kBlue}, {{550, 100}, {550, 400}, kBlue},
+          {{50, 360}, {550, 360}, kBlue}, {{50, 370}, {650, 370}, kBlue}}},
+        {"Einfluss des Umgebungsmediums", "TFormDauer3", "&Ausgangszustand", "TimerKRZ",
+         join({{{70, 55, "Ausgangszustand", kBlue},
+                {30, 400, "Kurzzeit-", kBlue},
+                {30, 420, "festigkeitsbereich", kBlue},
+                {220, 370, "Zeitfestigkeitsbereich", kBlue},
+                {520, 355, "Wechselfestigkeitsbereich", kBlue},
+                {520, 377, "(Dauerfestigkeitsbereich)", kBlue}},
+               rm(kBlue), rd(350, kBlue)}),
+         {{{150, 100}, {150, 400}, kBlue}, {{450, 100}, {450, 370}, kBlue}, {{50, 350}, {550, 350}, kBlue}}},
+        {"Einfluss des Umgebungsmediums", "TFormDauer3", "K&orrosion", "TimerKFZ",
+         join({{{280, 55, "Korrosion (Schwingungsrisskorrosion)", kRed}, {340, 420, "Korrosionszeitfestigkeit", kRed}},
+               rm(kRed)}),
+         {}},
+        {"Einfluss von Spannungen", "TFormDauer4", "&Keine Eigenspannungen", "TimerFrei",
+         join({{{520, 355, "Eigenspannungsfrei", kBlue}}, rm(kBlue), rd(340, kBlue)}),
+         {{{60, 350}, {370, 350}, kBlue}}},
+        {"Einfluss von Spannungen", "TFormDauer4", "&Zugeigenspannungen", "TimerZug",
+         join({{{520, 410, "Zugeigenspannungen", kRed}}, rm(kRed), rd(390, kRed)}),
+         {{{60, 400}, {470, 400}, kRed}}},
+        {"Einfluss von Spannungen", "TFormDauer4", "&Druckeigenspannungen", "TimerDruck",
+         join({{{520, 300, "Druckeigenspannungen", kGreen}}, rm(kGreen), rd(280, kGreen)}),
+         {{{60, 293}, {320, 293}, kGreen}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.window) + " " + k.item);
+        Harness h(mechanical::CreateWindows, 800, 600);
+        open(h, k.window, k.className);
+        lk::Canvas& c = h.box("PaintBoxHaupt").Canvas;
+        ASSERT_TRUE(h.choose(k.item));
+        const lk::test::Pixels before = h.grabBox("PaintBoxHaupt");
+        h.tickUntilStopped(k.timer);
+        const lk::test::Pixels after = h.grabBox("PaintBoxHaupt");
+        const lk::Font font = c.Font;
+        c.Font.Height = 18;
+        for (const Text& t : k.texts) {
+            SCOPED_TRACE(t.text);
+            const lk::Rect box{t.x, t.y, t.x + c.TextWidth(t.text), t.y + 19};
+            int inkBefore = 0, inkAfter = 0;
+            for (int y = box.top; y < box.bottom; ++y)
+                for (int x = box.left; x < box.right; ++x) {
+                    inkBefore += before.at(x, y) == t.colour;
+                    inkAfter += after.at(x, y) == t.colour;
+                }
+            EXPECT_EQ(inkBefore, 0);
+            EXPECT_GT(inkAfter, 12);
+        }
+        c.Font = font;
+        for (const Guide& g : k.guides)
+            for (int i : {1, 2, 3}) {
+                const int x = g.a.x + (g.b.x - g.a.x) * i / 4, y = g.a.y + (g.b.y - g.a.y) * i / 4;
+                EXPECT_NE(before.at(x, y), g.colour) << x << "," << y;
+                EXPECT_EQ(after.at(x, y), g.colour) << x << "," << y;
+            }
+    }
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -185,6 +186,103 @@ TEST(WoehlerRecording, StoppedSeriesLeavesNoResult)
     EXPECT_FALSE(f.TimerSchwing.Enabled());
     EXPECT_EQ(f.Step.AmplitudePeened, 0);
     EXPECT_FALSE(f.Step.SeriesDone[7]); // closing forgets the results
+}
+
+// Each probability line as the lesson's tables give it, in diagram units
+// drawn at (0.67 u, 0.85 v): its five dots and the polyline through them in
+// the condition's colour, its "P" label and the material's name. A dot that
+// lies on a result of its own series (same colour, same level) cannot show as
+// new; every other dot, the middle of every stretch of the line and the labels
+// must.
+TEST(WoehlerRecording, ProbabilityLinesShowTheirDotsLinesAndLabels)
+{
+    struct Line {
+        const char* item;
+        bool peened;
+        int dots[5];
+        lk::Point points[5];
+        lk::Point label;
+    };
+    const Line lines[] = {
+        {"Weichgeglüht 10%", false, {526, 440, 409, 360, 326}, {{530, 300}, {444, 275}, {411, 250}, {364, 200}, {330, 150}}, {470, 310}},
+        {"Kugelgestrahlt 10%", true, {528, 414, 397, 366, 347}, {{532, 225}, {418, 200}, {401, 175}, {370, 135}, {351, 100}}, {470, 230}},
+        {"Weichgeglüht 50%", false, {596, 470, 428, 373, 342}, {{600, 300}, {474, 275}, {432, 250}, {377, 200}, {346, 150}}, {570, 310}},
+        {"Kugelgestrahlt 50%", true, {589, 432, 412, 385, 362}, {{593, 225}, {436, 200}, {416, 175}, {389, 135}, {366, 100}}, {590, 230}},
+        {"Weichgeglüht 90%", false, {666, 506, 448, 393, 357}, {{670, 300}, {510, 275}, {452, 250}, {397, 200}, {361, 150}}, {680, 310}},
+        {"Kugelgestrahlt 90%", true, {646, 466, 434, 401, 380}, {{650, 225}, {470, 200}, {438, 175}, {405, 135}, {384, 100}}, {670, 230}},
+    };
+    const int softLevels[] = {300, 275, 250, 200, 150}, peenedLevels[] = {225, 200, 175, 135, 100};
+    // The results of the series: level and left edges of the six dots.
+    struct Results {
+        bool peened;
+        int level;
+        int dots[6];
+    };
+    const Results results[] = {
+        {false, 150, {331, 338, 343, 348, 356, 362}}, {false, 200, {350, 366, 374, 384, 394, 400}},
+        {false, 250, {413, 422, 433, 436, 442, 450}}, {false, 275, {456, 462, 466, 471, 501, 521}},
+        {false, 300, {528, 553, 616, 646, 648, 650}}, {true, 100, {351, 356, 361, 366, 374, 381}},
+        {true, 135, {361, 377, 382, 390, 399, 408}},  {true, 175, {396, 406, 413, 426, 430, 434}},
+        {true, 200, {412, 432, 438, 444, 451, 456}},  {true, 225, {556, 565, 577, 587, 647, 651}},
+    };
+    auto at = [](double u, double v) { return lk::Point{lk::Round(0.67 * u), lk::Round(0.85 * v)}; };
+
+    Harness h(mechanical::CreateWindows, 800, 600);
+    open(h);
+    for (const auto& item : kSoft)
+        runSeries(h, "&Weichgeglüht", item);
+    for (const auto& item : kPeened)
+        runSeries(h, "&Kugelgestrahlt", item);
+    ASSERT_TRUE(h.item("&Bruchwahrscheinlichkeit")->Enabled());
+    lk::Canvas& c = h.box("PaintBoxWoehler").Canvas;
+
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.item);
+        const std::uint32_t colour = line.peened ? kBlue : kRed;
+        const int* levels = line.peened ? peenedLevels : softLevels;
+        const lk::test::Pixels before = h.grabBox("PaintBoxWoehler");
+        ASSERT_TRUE(h.choose({"&Bruchwahrscheinlichkeit", line.item}));
+        const lk::test::Pixels after = h.grabBox("PaintBoxWoehler");
+        for (int k = 0; k < 5; ++k) {
+            // The dot fills most of its 8 x 8 units (the line alone crosses
+            // less than half of them).
+            const lk::Point a = at(line.dots[k], levels[k] - 4), b = at(line.dots[k] + 8, levels[k] + 4);
+            int filled = 0, area = 0;
+            for (int y = a.y; y < b.y; ++y)
+                for (int x = a.x; x < b.x; ++x) {
+                    ++area;
+                    filled += after.at(x, y) == colour;
+                }
+            EXPECT_GE(filled, area * 7 / 10) << "dot " << k;
+            bool onAResult = false;
+            for (const Results& r : results)
+                for (int u : r.dots)
+                    onAResult = onAResult || (r.peened == line.peened && r.level == levels[k] && std::abs(u - line.dots[k]) < 12);
+            const lk::Point centre = at(line.dots[k] + 4, levels[k]);
+            if (!onAResult) {
+                EXPECT_NE(before.at(centre.x, centre.y), colour) << "dot " << k;
+            }
+        }
+        for (int k = 0; k < 4; ++k) {
+            const lk::Point p = at((line.points[k].x + line.points[k + 1].x) / 2.0, (line.points[k].y + line.points[k + 1].y) / 2.0);
+            EXPECT_EQ(after.at(p.x, p.y), colour) << "line between points " << k << " and " << k + 1;
+            EXPECT_NE(before.at(p.x, p.y), colour) << "line between points " << k << " and " << k + 1;
+        }
+        // " P = ..%" in 12 pixels, the material's name in 20.
+        auto ink = [&](const lk::test::Pixels& px, lk::Point at, const char* text, int height) {
+            c.Font.Height = height;
+            int n = 0;
+            for (int y = at.y; y < at.y + height + 1; ++y)
+                for (int x = at.x; x < at.x + c.TextWidth(text); ++x)
+                    n += px.at(x, y) == colour;
+            return n;
+        };
+        const lk::Point label = at(line.label.x, line.label.y);
+        EXPECT_EQ(ink(before, label, " P = 10% ", 12), 0);
+        EXPECT_GT(ink(after, label, " P = 10% ", 12), 15);
+        const lk::Point name = line.peened ? at(440, 100) : at(90, 250);
+        EXPECT_GT(ink(after, name, line.peened ? " AlMg4,5Mn kugelgestrahlt " : " AlMg4,5Mn weichgeglüht ", 20), 60);
+    }
 }
 
 } // namespace

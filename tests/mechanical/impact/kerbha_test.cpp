@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -149,6 +150,53 @@ TEST(KerbHa, RepaintRestartsTheSwing)
     EXPECT_TRUE(enabled(h, "&Start"));
     EXPECT_FALSE(enabled(h, "&Löschen/Neu"));
     EXPECT_EQ(px(h, 314, 70), kBlack);
+}
+
+// The end of the swing, around the hammer's centre at 255 degrees (106, 261):
+// the last not-xor hammer (a disc of radius 20 drawn with the 15-pixel pen,
+// 27 pixels in all) stays inverted, and the end tick draws the solid black
+// hammer over it with the 1-pixel pen the tick's broken-specimen block set
+// (radius 20), then its white striking edge up and to the left. Looked at
+// along the rays to the left, downwards and down-left, clear of the arm and
+// the edge.
+TEST(KerbHa, EndDiscOverTheLastSwingDisc)
+{
+    Harness h(mechanical::CreateWindows, 800, 600);
+    open(h);
+    const lk::test::Pixels rest = h.grabBox("PaintBoxHaupt");
+    ASSERT_TRUE(h.choose("&Start"));
+    h.tick("TimerHammer1", 48); // the last not-xor hammer at 255 degrees
+    const lk::Point c{106, 261};
+    struct Ray {
+        int dx, dy; // per unit of the radius, over 2 for the diagonal
+    };
+    auto point = [&](const Ray& r, int radius) {
+        const double len = std::hypot(r.dx, r.dy);
+        return lk::Point{c.x + lk::Round(r.dx * radius / len), c.y + lk::Round(r.dy * radius / len)};
+    };
+    const Ray rays[] = {{-1, 0}, {0, 1}, {-1, 1}};
+    auto inverted = [&](lk::Point p) { return ~rest.at(p.x, p.y) & 0xFFFFFFu; };
+    for (const Ray& r : rays)
+        for (int radius : {8, 15, 26}) {
+            const lk::Point p = point(r, radius);
+            EXPECT_EQ(px(h, p.x, p.y), inverted(p)) << "swing disc at " << p.x << "," << p.y;
+        }
+    EXPECT_EQ(h.tick("TimerHammer1"), 1);
+    EXPECT_FALSE(h.timer("TimerHammer1").Enabled());
+    for (const Ray& r : rays) {
+        for (int radius : {0, 10, 19}) {
+            const lk::Point p = point(r, radius);
+            EXPECT_EQ(px(h, p.x, p.y), kBlack) << "end disc at " << p.x << "," << p.y;
+        }
+        for (int radius : {22, 26}) {
+            const lk::Point p = point(r, radius);
+            EXPECT_EQ(px(h, p.x, p.y), inverted(p)) << "ring of the swing disc at " << p.x << "," << p.y;
+        }
+        const lk::Point outside = point(r, 30);
+        EXPECT_EQ(px(h, outside.x, outside.y), rest.at(outside.x, outside.y)) << outside.x << "," << outside.y;
+    }
+    // The striking edge: white, inside the disc up and to the left of the centre.
+    EXPECT_EQ(px(h, 102, 245), kWhite);
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -65,6 +68,86 @@ TEST(XRayAtom, AtomIsCentredInTheWindowAtEverySize)
         EXPECT_EQ(h.pixel(k.cx - k.k, k.cy), kBlue);
         EXPECT_EQ(h.pixel(k.cx + 56, k.cy), 0xFFFF00u);
         EXPECT_EQ(h.pixel(k.cx, k.cy + 4 * 30), lk::toRRGGBB(metallography::CloudColour(30)));
+    }
+}
+
+// The blue pixels of a shell of radius r around c (the ring a 1-pixel pen
+// draws: pixel centres more than r - 1 and at most r away), walked round from
+// the right, counter-clockwise; pixels near an electron are left out.
+struct ShellWalk {
+    int pixels = 0, blue = 0, longestBlueRun = 0;
+};
+ShellWalk walkShell(Harness& h, lk::Point c, int r, const std::vector<lk::Point>& electrons, int electronRadius)
+{
+    struct Px {
+        double angle;
+        bool blue, skipped;
+    };
+    std::vector<Px> ring;
+    for (int y = c.y - r - 1; y <= c.y + r; ++y)
+        for (int x = c.x - r - 1; x <= c.x + r; ++x) {
+            const double d = std::hypot(x + 0.5 - c.x, y + 0.5 - c.y);
+            if (d <= r - 1 || d > r)
+                continue;
+            bool nearElectron = false;
+            for (lk::Point e : electrons)
+                nearElectron = nearElectron || std::hypot(x + 0.5 - e.x, y + 0.5 - e.y) < electronRadius + 4;
+            double a = std::atan2(-(y + 0.5 - c.y), x + 0.5 - c.x);
+            ring.push_back({a < 0 ? a + 2 * std::numbers::pi : a, h.pixel(x, y) == kBlue, nearElectron});
+        }
+    std::stable_sort(ring.begin(), ring.end(), [](const Px& a, const Px& b) { return a.angle < b.angle; });
+    ShellWalk w;
+    int run = 0;
+    for (const Px& p : ring) {
+        if (p.skipped) {
+            run = 0;
+            continue;
+        }
+        ++w.pixels;
+        w.blue += p.blue;
+        run = p.blue ? run + 1 : 0;
+        w.longestBlueRun = std::max(w.longestBlueRun, run);
+    }
+    return w;
+}
+
+// The shells are dotted blue circles: walked round, a shell shows dots of
+// three pixels with gaps of three between them, where the cloud shows
+// through; a solid ring would read as one more ring of the cloud.
+TEST(XRayAtom, ShellsAreDottedCircles)
+{
+    for (auto [w, hgt] : {std::pair{800, 600}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(w));
+        {
+            Harness h(metallography::CreateWindows, w, hgt);
+            TFormXRay1& f = open1(h);
+            const int cx = f.Width() / 2, cy = f.Height() / 2 - 45;
+            const int k = lk::Round(f.Width() / 7.0), l = lk::Round(f.Width() / 3.4);
+            const int ex = lk::Round(f.Width() / 5.0), ey = lk::Round(f.Height() / 3.5), ez = lk::Round(f.Height() / 2.6);
+            const std::vector<lk::Point> electrons = {{cx - k, cy},      {cx - l, cy},      {cx + k, cy},      {cx + l, cy},
+                                                      {cx - ex, cy - ey}, {cx + ex, cy - ey}, {cx - ex, cy + ey}, {cx + ex, cy + ey},
+                                                      {cx, cy - ez},      {cx, cy + ez}};
+            for (int r : {k, l}) {
+                SCOPED_TRACE("TFormXRay1 shell " + std::to_string(r));
+                const ShellWalk s = walkShell(h, {cx, cy}, r, electrons, 20);
+                ASSERT_GT(s.pixels, 200);
+                EXPECT_NEAR(static_cast<double>(s.blue) / s.pixels, 0.5, 0.05);
+                EXPECT_EQ(s.longestBlueRun, 3);
+            }
+        }
+        Harness h(metallography::CreateWindows, w, hgt);
+        TFormXRay2& f = open2(h);
+        const int W = f.Width();
+        std::vector<lk::Point> electrons;
+        for (Transition t : {Transition::Kg, Transition::Kb, Transition::Ka, Transition::La, Transition::Lb, Transition::Ma})
+            electrons.push_back(f.ElectronStart(t));
+        for (int r : {lk::Round(W / 8.0), lk::Round(W / 5.4), lk::Round(W / 4.0), lk::Round(W / 3.2)}) {
+            SCOPED_TRACE("TFormXRay2 shell " + std::to_string(r));
+            const ShellWalk s = walkShell(h, {f.AtomCX(), f.AtomCY()}, r, electrons, 10);
+            ASSERT_GT(s.pixels, 200);
+            EXPECT_NEAR(static_cast<double>(s.blue) / s.pixels, 0.5, 0.05);
+            EXPECT_EQ(s.longestBlueRun, 3);
+        }
     }
 }
 

@@ -184,4 +184,84 @@ TEST(ZuTyp3, PauseResumeAndClose)
     EXPECT_TRUE(f.StartL2.Enabled());
 }
 
+// The moving tie lines of every run at the rows and between the compositions
+// the lesson's tables give (written out here from the lesson, not taken from
+// the window): in the tick of a tie step the row of the new line changes from
+// one pixel left of s to one right of t (the 2-pixel pen's round ends) and
+// nowhere else; the alloy's cooling line lies between s and t. L(2) and L(3)
+// draw their tie lines one row above the position.
+TEST(ZuTyp3, TieLinesFollowTheLessonsTable)
+{
+    struct Tie {
+        int y, s, t;
+    };
+    // L(2) and L(3) share the rows between the solvus curves; L(4) joins them at 291.
+    const std::vector<Tie> belowEutectic = {
+        {231, 111, 434}, {235, 110, 435}, {239, 109, 436}, {243, 108, 436}, {247, 107, 437}, {251, 106, 438},
+        {255, 105, 439}, {259, 104, 440}, {263, 104, 440}, {267, 103, 441}, {271, 102, 442}, {275, 102, 442},
+        {279, 101, 443}, {283, 100, 444}, {287, 100, 444}, {291, 99, 445},  {295, 98, 446},  {299, 98, 446},
+        {303, 97, 447},  {307, 96, 448},  {311, 96, 448},  {315, 95, 449},  {319, 95, 449},  {323, 95, 449},
+        {327, 94, 450},  {331, 94, 450},  {335, 93, 451},  {339, 93, 451},  {343, 92, 452},  {347, 92, 452},
+        {351, 91, 453},  {355, 91, 453},  {359, 90, 454},  {363, 90, 454},  {367, 89, 455},
+    };
+    std::vector<Tie> l4 = {
+        {131, 428, 473}, {135, 420, 472}, {139, 413, 471}, {143, 406, 470}, {147, 399, 468}, {151, 393, 466},
+        {155, 387, 464}, {159, 382, 463}, {163, 376, 462}, {167, 370, 460}, {171, 364, 458}, {175, 358, 457},
+        {179, 352, 456}, {183, 346, 455}, {187, 340, 454}, {191, 335, 452}, {195, 330, 450}, {199, 325, 448},
+        {203, 320, 446},
+    };
+    for (const Tie& t : belowEutectic)
+        if (t.y >= 291)
+            l4.push_back(t);
+    std::vector<Tie> l2 = {
+        {155, 64, 214},  {159, 66, 219},  {163, 69, 224},  {167, 71, 230},  {171, 74, 235},  {175, 77, 240},
+        {179, 79, 244},  {183, 81, 249},  {187, 84, 253},  {191, 87, 258},  {195, 89, 264},  {199, 92, 268},
+        {203, 95, 272},  {207, 98, 277},  {211, 101, 281}, {215, 105, 285}, {219, 109, 290},
+    };
+    l2.insert(l2.end(), belowEutectic.begin(), belowEutectic.end());
+    struct Run {
+        int item;
+        const char* timer;
+        int TFormZuTyp3::Steps::*position;
+        int rowAbove; // the tie line's row above the position
+        std::vector<Tie> ties;
+    };
+    const Run runs[] = {
+        {0, "TimerL1", &TFormZuTyp3::Steps::PositionL1, 0,
+         {{75, 28, 72}, {79, 30, 83}, {83, 31, 93}, {87, 32, 102}, {91, 34, 111}, {95, 36, 120},
+          {99, 38, 128}, {103, 40, 134}, {107, 41, 142}, {111, 43, 149}, {115, 45, 155}, {119, 47, 162}}},
+        {1, "TimerL2", &TFormZuTyp3::Steps::PositionL2, 1, l2},
+        {2, "TimerL3", &TFormZuTyp3::Steps::PositionL3, 1, belowEutectic},
+        {3, "TimerL4", &TFormZuTyp3::Steps::PositionL4, 0, l4},
+    };
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.timer);
+        Harness h(phases::CreateWindows, 800, 600);
+        TFormZuTyp3& f = open(h);
+        ASSERT_TRUE(h.choose(kItems[r.item]));
+        lk::test::Pixels last = grab(h);
+        size_t checked = 0;
+        while (h.tick(r.timer) == 1) {
+            const lk::test::Pixels now = grab(h);
+            const int position = f.Step.*r.position;
+            for (const Tie& t : r.ties) {
+                if (t.y != position)
+                    continue;
+                const int row = t.y - r.rowAbove;
+                int left = -1, right = -1;
+                for (int x = 0; x < 510; ++x)
+                    if (now.at(x, row) != last.at(x, row)) {
+                        left = left < 0 ? x : left;
+                        right = x;
+                    }
+                EXPECT_EQ(left, t.s - 1) << "tie line at row " << row;
+                EXPECT_EQ(right, t.t + 1) << "tie line at row " << row;
+                ++checked;
+            }
+            last = now;
+        }
+        EXPECT_EQ(checked, r.ties.size());
+    }
+}
+
 } // namespace

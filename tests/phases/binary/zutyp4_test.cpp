@@ -286,4 +286,31 @@ TEST(ZuTyp4, PauseResumeAndClose)
     EXPECT_TRUE(f.AinB.Enabled());
 }
 
+// L(2) meets the liquidus at row 132: the tie line that stays runs from the
+// solidus at 69 to the liquidus at 294, and the melt's path sets off down the
+// liquidus from (294, 132), two pixels left of the alloy's cooling line at
+// 296. In the tick that reaches the row, the new ink of row 132 starts at the
+// tie line's round end (68), and on row 134, the path's first step down past
+// the cooling line's end, at 294.
+TEST(ZuTyp4, L2MeetsTheLiquidusAt294)
+{
+    Harness h(phases::CreateWindows, 800, 600);
+    TFormZuTyp4& f = open(h);
+    ASSERT_TRUE(h.choose(kItems[1]));
+    while (f.Step.PositionL2 < 128)
+        ASSERT_EQ(h.tick("TimerL2"), 1);
+    const lk::test::Pixels last = grab(h);
+    ASSERT_EQ(h.tick("TimerL2"), 1);
+    ASSERT_EQ(f.Step.PositionL2, 132);
+    const lk::test::Pixels now = grab(h);
+    auto firstNew = [&](int y, int from) {
+        for (int x = from; x < 500; ++x)
+            if (now.at(x, y) != last.at(x, y))
+                return x;
+        return -1;
+    };
+    EXPECT_EQ(firstNew(132, 0), 68);
+    EXPECT_EQ(firstNew(134, 200), 294);
+}
+
 } // namespace

@@ -145,4 +145,23 @@ TEST(AnnealingBands, RepaintKeepsRunningClearStops)
     EXPECT_EQ(w.MemoErlaeuterung.Lines().size(), kBaseLines);
 }
 
+// Every line of the memo fits its 250 pixels, the base text and each
+// description the processes append: none runs on under the memo's edge where
+// only the horizontal scroll bar would show it.
+TEST(AnnealingMemo, EveryDescriptionFitsTheMemo)
+{
+    lk::test::Harness h(phases::CreateWindows, 800, 600);
+    auto& w = open(h);
+    EXPECT_EQ(h.memoOverhang("MemoErlaeuterung"), 0) << "base text";
+    for (const auto& k : kBands) {
+        const std::string& item = kBandItems[static_cast<size_t>(k.band)];
+        ASSERT_TRUE(h.choose(item.c_str()));
+        h.tickUntilStopped(k.timer);
+        EXPECT_EQ(h.memoOverhang("MemoErlaeuterung"), 0) << item;
+    }
+    ASSERT_TRUE(h.choose("&Grobkornglühen"));
+    EXPECT_EQ(h.memoOverhang("MemoErlaeuterung"), 0) << "&Grobkornglühen";
+    EXPECT_EQ(w.MemoErlaeuterung.Lines().size(), kBaseLines + 7 + 7 + 4 + 7 + 8 + 10);
+}
+
 } // namespace
