@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks: a pulse-echo tick and a full repaint at 1024 x 768, the full
 // repaint of the thermal-analysis window of lesson_phases (its 420-row
 // gradient), the full repaint of the X-ray atom of lesson_metallography (its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The performance table: every window of every program on a 1024 x 768
 // screen (offscreen), with
 //   - its full repaint (erase, paint handlers, present), median and worst of 30;

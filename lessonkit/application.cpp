@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows, the modal stack and the event loop.
 #include "application.h"
 

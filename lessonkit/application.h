@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: its windows, the modal stack, the event loop, the screen, and
 // the error box for text that is not a number.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the pictures built into a program (see tools/picgen): a picture
 // component's bitmap by name, and an image list's frames by list name.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas: its figures go through the rasteriser (internal/raster.h) into
 // the window's picture; texts and pictures are copied in here.
 #include "canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface the lessons draw on: a canvas with its own pen, brush,
 // font and pen position, drawing into the window's persistent picture.
 //

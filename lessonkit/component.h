@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a window holds: components by name, and controls, the components
 // with a place in the window's client area.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window components that are real controls above the window's picture:
 // panels, labels, memos, edit fields, buttons, list boxes, scroll bars,
 // shapes and pictures. They are created with their window and live as long.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed text to numbers, as the lessons' input fields need it. No toolkit
 // involved: the rules are the lessons' own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handler dispatch and the error box it reports to.
 #include "dispatch.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running event handlers: an error in a handler ends the handler, never the
 // program.
 #pragma once

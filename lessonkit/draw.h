@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing vocabulary of the lessons, above the canvas: texts, lines and
 // point lists kept as tables and drawn in one call, in plain pixels or in the
 // 800 x 600 design units of a window that scales with the screen, and

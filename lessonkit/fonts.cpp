@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Font faces of the lesson data and the installed fonts that serve them.
 #include "internal/qt_bridge.h"
 

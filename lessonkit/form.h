@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows and the components every window has: menu items, paint boxes,
 // timers and the status bar.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The info window every program opens from its start window's "&Info" item:
 // the supported screen settings and the credits on a pale yellow panel. The
 // programs differ only in the window and panel sizes, the window colour and,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "internal/keyboard.h"
 
 #include "application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of every lesson window: its frame (caption, colour, size and
 // border), the "&Ende" command, the hidden "ESC" item and the status bar
 // "ESC = Abbruch". A window that shows nothing yet is just

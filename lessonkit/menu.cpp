@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menu items: each is a QAction on the menu bar or in its parent's menu.
 #include "menu.h"
 

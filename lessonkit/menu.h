@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu of a window: commands and submenus on the menu bar, their
 // entries, and the two items nearly every window has (Esc and "Ende").
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paint boxes: transparent drawing areas of a window, each with its own canvas
 // on the window's picture.
 #pragma once

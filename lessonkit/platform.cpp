@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen size and the process-wide toolkit with the program's look,
 // icon and keyboard rules.
 #include "screen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar at the bottom of a window's client area: one line of text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page of explanation: a coloured sheet over the whole of a paint box,
 // outlined with the box's pen, and lines of prose written on it, first the
 // black ones, then the blue ones (a blue line starting where a black one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timers tick through a QTimer on the GUI thread, except in test mode, where
 // only Fire() delivers ticks.
 #include "timer.h"

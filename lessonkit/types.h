@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Basic value types shared by the whole framework: colours in the stored
 // $00BBGGRR layout, points and rectangles, and the arithmetic helpers that the
 // lesson layouts depend on (round-half-to-even, truncating integer division).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart of electromagnetic wavelength ranges from 10^-6 m to 10^-12 m used
 // in microscopy, microanalysis and radiography: a logarithmic wavelength axis
 // of seven decades on a white field, the visible band as a gradient of 51

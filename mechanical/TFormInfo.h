@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The info window of lesson_mechanical: supported screen settings and credits.
 #pragma once
 

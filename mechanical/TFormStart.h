@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start window of lesson_mechanical: a blue-tinted SEM picture of a fracture
 // surface behind the title panel, and a menu that leads to the overview of the
 // lessons and to the info window.

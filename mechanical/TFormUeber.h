@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Overview window "Inhaltsübersicht": a table of the four test methods with
 // their standards and the material properties they yield, and the menu that
 // opens every lesson of the program.

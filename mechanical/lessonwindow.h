@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the lesson windows of lesson_mechanical share: a fixed-size tool
 // window in the program's blue, centred on the screen, that draws in plain
 // pixels (no scaling with the screen).

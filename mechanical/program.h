@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_mechanical: mechanical materials testing (hardness, notched-bar
 // impact, tensile and fatigue tests).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start window of lesson_metallography: a yellow title panel on a colour
 // gradient, and a menu with only three commands: end, overview, info.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Overview window "Makroskopie und Mikroskopie": a drawn table of the three
 // magnification ranges (macroscopy, light microscopy, scanning electron
 // microscopy) with their methods. Its menu is the only way into the lessons.

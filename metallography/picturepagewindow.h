@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture pages of lesson_metallography: two photographs or micrographs of
 // 393 x 241 pixels one above the other on the right, and the lines of their
 // caption on a pale yellow sheet to the left. The sheet, the pictures and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_metallography: investigation methods in metallography (macroscopy,
 // light microscopy, scanning electron microscopy and X-ray microanalysis).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text pages of lesson_metallography: lines of explanation written in bold
 // black on a pale yellow sheet that fills the window's paint box. Each page is
 // this design with its own caption, box and lines:

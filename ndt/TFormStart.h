@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start window of lesson_ndt: the title panel over a fan of green rings, and
 // the main menu that opens every lesson and the info window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the lesson windows of lesson_ndt share: a tool window filling the
 // screen up to 1024 x 768 pixels, drawn in 800 x 600 design units scaled with
 // the window's factors (sx(), sy()), and the program's greens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two procedure lessons (TFormFarbe2: dye penetrant, TFormMagnet2:
 // magnetic particle testing): one design, ProcedureWindow. The procedure is
 // shown in scenes that the menu moves on one stage at a time; each scene is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_ndt: non-destructive testing (radiography, ultrasonic, dye penetrant
 // and magnetic particle testing).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The introductory text pages of lesson_ndt: lines of explanation written in
 // black on a pale green sheet that fills the window's paint box. Each page is
 // this design with its own caption, box and lines:

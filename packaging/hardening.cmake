@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Hardening of the programs with Debian's own compiler and linker flags, as
 # dpkg-buildflags gives them with every hardening feature on: _FORTIFY_SOURCE,
 # the strong stack protector, format-string checks, full RELRO with BIND_NOW;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation of the lesson programs: each built program goes to bin/ and
 # gets a desktop entry (share/applications/), AppStream metainfo
 # (share/metainfo/) and its icon in every size (share/icons/hicolor/), all

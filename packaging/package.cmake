@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package (cpack -G DEB in the build folder, or scripts/package):
 # one package with everything the install rules put into the prefix, for /usr.
 # dpkg-shlibdeps (package dpkg-dev) derives the dependencies on the Qt 6 and

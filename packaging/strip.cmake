@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run at install time for each program when installing stripped (CPack's
 # CPACK_STRIP_FILES, cmake --install --strip), after CMake's own strip:
 #  - the debug information of the built program LK_BUILT goes to

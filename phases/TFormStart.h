@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start window of lesson_phases: an orange-tinted micrograph filling the
 // screen, the three topic titles on an orange panel, and the main menu that
 // opens every lesson and the info window.

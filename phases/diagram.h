@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the phase diagrams share: the temperature background behind the
 // diagram and the rounding of their curves.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Animations of one window that advance the same step state must not run at
 // the same time: two timers stepping one position would garble both pictures
 // and could step past an end test. While one of them runs, the start items of

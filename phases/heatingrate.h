@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heating rate a learner types into the continuous ZTA lessons. Kept free
 // of the toolkit so that it can be tested and fuzzed on its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the lesson windows of lesson_phases share: a fixed-size tool window in
 // the program's orange, 796 x 580 pixels centred on the screen, drawn in plain
 // pixels (no scaling with the screen).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_phases: binary phase diagrams, the iron-carbon diagram and the heat
 // treatment of steels.
 #pragma once

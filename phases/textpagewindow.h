@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text pages of lesson_phases: a lesson window showing one page of prose
 // (lk::TextPage) on a pale-yellow sheet, by default 770 x 460 pixels in bold
 // 14-pixel helvetica, centred in the window a little above its middle. A page

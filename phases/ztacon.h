@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The continuous austenitising (ZTA) lessons: an unalloyed steel's corner of
 // the iron-carbon diagram beside an empty ZTA frame with a logarithmic time
 // axis. A demonstration traces three heating curves (2.5, 35 and 900 °C/min)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The continuous-cooling transformation (ZTU) lessons: an unalloyed steel's
 // corner of the iron-carbon diagram beside its ZTU diagram with a logarithmic
 // time axis, and cooling curves traced through the ZTU diagram on an overlay.

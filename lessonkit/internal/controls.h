@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt widget behind each control of components.h, for the framework and
 // the tests. Lessons never include this header.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Framework-internal glue between the lesson-facing types and Qt. Lessons never
 // include this header.
 #pragma once

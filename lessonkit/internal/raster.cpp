@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rasteriser behind the canvas (see raster.h). No toolkit is involved:
 // figures become coverage masks, and masks become pixels.
 #include "raster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas's figures rasterised into a plain pixel buffer, without any
 // toolkit: lines, rectangles, ellipses, rounded rectangles, arcs, polygons,
 // polylines and brush fills, in copy or not-xor mode.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt widgets behind a window: the top-level window with its menu bar, and
 // the client widget that presents the window's picture and routes the mouse
 // to the paint boxes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Bereiche der Dauerschwingbeanspruchung": the learner types a
 // stress amplitude and a mean stress (N/mm²); "&Start" traces the resulting
 // sinusoidal stress over time in a stress-time diagram and names the loading

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Wöhlerkurve: Einfluss des Kristallgitters ": the Wöhler
 // curves of a body-centred cubic steel and of an austenitic steel, one at a
 // time: a curve item clears the diagram first.

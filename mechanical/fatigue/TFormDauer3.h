@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Wöhlerkurve: Einfluss des Umgebungsmedium": the Wöhler
 // curve of the initial state and the one under corrosion, which has no fatigue
 // limit; both can stand in the diagram together.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Wöhlerkurve: Einfluss von Eigenspannungen": Wöhler
 // curves without residual stress and with tensile or compressive residual
 // stresses, overlaid in one diagram.

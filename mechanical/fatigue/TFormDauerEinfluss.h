@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Einfluss auf die Dauerfestigkeit": a tree of what influences
 // the fatigue strength: four coloured groups on the left (material, component
 // shape, loading, environment), each joined by lines to its factors on the right.

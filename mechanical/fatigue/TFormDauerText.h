@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Dauerschwingversuch": a page of introductory text on fatigue
 // and the fatigue test.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Wechselbiegemaschine (schematisch)": an alternating bending
 // fatigue machine. A double eccentric drives a connecting rod and a drive
 // rocker that bends a flat specimen to and fro against a measuring rocker with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Aufnahme einer Wöhlerlinie einer weichgeglühten und
 // kugelgestrahlten Aluminiumlegierung AlMg4,5Mn": the learner records the
 // Wöhler curves of a soft-annealed and a shot-peened aluminium alloy series by

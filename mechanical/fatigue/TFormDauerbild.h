@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Dauerbruch: Austenitischer Chrom-Nickel Stahl": a photograph
 // of a fatigue fracture surface with its caption and a scale bar below it.
 #pragma once

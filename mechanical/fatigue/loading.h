@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load the learner types into the loading-case lesson ("Bereiche der
 // Dauerschwingbeanspruchung"): a stress amplitude and a mean stress in N/mm²,
 // and the loading ranges they make. Kept free of the toolkit so that it can be

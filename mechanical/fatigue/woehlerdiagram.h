@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schematic Wöhler curves of the fatigue lessons: one logarithmic Wöhler
 // diagram (stress amplitude over cycles to fracture, 10^2 to 10^9) in which
 // menu items let timers trace curves segment by segment, labelling the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Härtemessung nach Brinell (DIN EN 6506-1)": how a Brinell
 // hardness test is made. A hardened ball of diameter D is pressed with the test
 // force F into a flat specimen, held there for 10 to 15 s and lifted again;

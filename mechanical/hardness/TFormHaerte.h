@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Härteprüfmaschine (schematisch)": the introduction to
 // hardness testing. An explanation beside a static schematic of a hardness
 // testing machine: C-shaped frame, indenter, adjustable specimen table, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Härtemessung nach Rockwell DIN EN 6508-1 (früher DIN 50103)":
 // a Rockwell test, method HRC. A diamond cone with a 120° tip is pressed in
 // first by the preliminary test force Fo (to the depth to), then by Fo plus

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Härtemessung nach Vickers (DIN 50133)": a square diamond
 // pyramid with 136° between opposite faces is pressed into the specimen, held
 // there and lifted again; the square impression is shown from above with its

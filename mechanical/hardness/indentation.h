@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the three hardness-test lessons (ball, pyramid, cone) share: one
 // window design in which an indenter is pressed into a specimen, held there
 // and lifted again.

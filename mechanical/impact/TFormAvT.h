@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Kerbschlagarbeit-Temperatur-Kurve: ISO-V-Probe": the
 // notched-bar impact energy Av against the test temperature, schematic. A
 // scatter of measured values with the transition curve of an unalloyed or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Kerbschlagbiegeversuch (DIN 50115, DIN EN 10045-1):
 // Pendelschlagwerk (schematisch)": a pendulum impact tester. On "&Start" the
 // hammer, raised on the right, swings down through the notched specimen and

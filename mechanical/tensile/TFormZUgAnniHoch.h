@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Zugversuch nach DIN EN 10002: Spannungs-Dehnungs-Kurve mit
 // Standardprobe": the stress-strain curve of a steel with a pronounced yield
 // point, traced point by point while a tensile specimen beside it is

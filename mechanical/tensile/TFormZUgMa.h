@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Zugversuch nach DIN EN 10002: Spannungs-Dehnungs-Kurve mit
 // Standardprobe": a tensile testing machine in section. On "&Start" the
 // moving crosshead rises until the specimen's upper head sits in the fixed

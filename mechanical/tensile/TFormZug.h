@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Zugversuch nach DIN EN 10002: Spannungs-Dehnungs-Kurve mit
 // Standardprobe", steels in the tensile test: the stress-strain curves of an
 // unalloyed steel (with a yield point) and of a high-alloy austenitic steel

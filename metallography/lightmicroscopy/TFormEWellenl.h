@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Wellenlängenbereiche": a static chart of the electromagnetic wavelength ranges from
 // 10^-6 m to 10^-12 m used in structure and microstructure analysis: the visible band with the range
 // of light microscopy above it, bars for gamma rays and X-rays, and the ranges of X-ray spectral

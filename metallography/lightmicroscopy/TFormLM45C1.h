@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Unlegierter Vergütungsstahl CK 45": a picture page with two light micrographs of
 // CK 45, normalised (ferrite and pearlite) and quenched and tempered, beside their caption.
 #pragma once

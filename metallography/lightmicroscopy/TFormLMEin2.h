@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Lichtmikroskopie: Grenzen der Lichtmikroskopie": a text page on the resolution and
 // the depth of field of the light microscope and why fracture surfaces need the scanning electron
 // microscope.

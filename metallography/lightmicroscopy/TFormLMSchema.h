@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Strahlengang in einem Auflichtmikroskop (schematisch)": the beam path of a
 // reflected-light microscope. A static schematic shows lamp, illuminator arm, two prisms, objective,
 // the ground specimen on its stage, tube and eyepiece, with a short explanation. "&Start Lichtquelle"

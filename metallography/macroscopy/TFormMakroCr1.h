@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Belag auf einem ferritischen Chromstahl": a picture page with two stereo-microscope
 // photographs of sheets of a ferritic chromium steel (a reddish layer with a grey deposit, porous
 // spots in it) beside their caption.

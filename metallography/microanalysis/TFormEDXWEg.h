@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Schematische Darstellung EDX": the chain of an energy-
 // dispersive X-ray detector. "&Start" sends the electron beam onto the
 // specimen; a characteristic X-ray wave, flashing red and yellow, runs to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Mikrobereichsanalyse mittels EDX und WDX": an energy-
 // dispersive chain (right) against a wavelength-dispersive chain with a
 // curved analysing crystal (left). "&Start" sends the electron beam onto the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "EDX-Spektrum: Gusseisen": a scanning-electron micrograph of
 // pearlitic grey cast iron with lamellar graphite, and three EDX spectra
 // (cast iron, graphite, pearlite) that grow as bar diagrams, one at a time.

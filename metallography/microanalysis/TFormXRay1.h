@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Charakteristische Röntgenstrahlen 1": ionisation on a shell
 // model of an atom. A primary electron knocks an electron out of the K shell;
 // then an electron of the L shell falls into the vacancy and an X-ray photon

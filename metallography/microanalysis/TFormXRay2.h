@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Charakteristische Röntgenstrahlen 2": the six transitions
 // behind the K-gamma, K-beta, K-alpha, L-alpha, L-beta and M-alpha lines on a
 // shell model with K, L, M and N shells. Each transition moves one electron

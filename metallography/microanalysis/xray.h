@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the two lessons on characteristic X-rays share: the shell model of an
 // atom laid out in proportion to the window (its centre at the window's
 // centre, radii as fractions of its width, offsets in plain pixels), and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Charakteristische Bruchflächen von Stählen mit dem
 // SE-Detektor": impact energy over temperature, drawn point by point, of a
 // body-centred cubic steel (St37: lower shelf, a transition with widely

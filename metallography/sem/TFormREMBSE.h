@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Rückstreuelektronendetektor (schematisch)": a ring detector
 // under the objective above a polished section (metal with an oxide layer in
 // mounting material). Where the sweeping beam hits, backscattered electrons

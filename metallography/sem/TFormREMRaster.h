@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Strahlengang beim Rasterelektronenmikroskop": the column of a
 // scanning electron microscope in cross-section with its secondary electron
 // detector, deflection unit and display screen. "&Start" lets the electron

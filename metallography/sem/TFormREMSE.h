@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Sekundärelektronendetektor (schematisch)": a secondary
 // electron detector collecting the electrons that the sweeping primary beam
 // sets free from a rough fracture surface; they fly up and to the left into

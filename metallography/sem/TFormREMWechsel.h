@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Wechselwirkungen zwischen Primärelektronenstrahl und Probe": what the primary electron
 // beam of a scanning electron microscope sets free in the specimen. "&Start" lets the beam grow from
 // the pole piece down to the specimen; then four signals leave the impact point at once (secondary

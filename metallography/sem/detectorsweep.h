@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design the two detector lessons share: a thick primary beam from the
 // objective's tip sweeps over the specimen to the right and back, endlessly,
 // and wherever it passes certain points an electron leaves the surface and

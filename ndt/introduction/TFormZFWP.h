@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Einleitung zur zerstörungsfreien Werkstoffprüfung": a text page on
 // the aim of non-destructive testing and what each of its four methods finds.
 #pragma once

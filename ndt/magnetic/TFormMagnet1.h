@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Allgemeines zur Magnetpulverprüfung": a text page on what the
 // magnetic particle method finds and the field displacement it rests on.
 #pragma once

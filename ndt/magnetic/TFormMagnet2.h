@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Durchführung des Magnetpulververfahrens": magnetic particle
 // testing in three scenes chosen one after another from the menu. A workpiece
 // with a surface crack and two flaws below the surface; the workpiece

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Allgemeines zum Farbeindringverfahren": a text page on what the
 // dye penetrant method finds and the capillary action it uses.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Durchführung des Farbeindringverfahrens": the dye penetrant
 // test in four scenes chosen one after another from the menu. A cleaned
 // workpiece with three surface cracks; a red penetrant applied, which creeps

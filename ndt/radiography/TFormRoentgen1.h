@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Durchstrahlung mit Röntgenstrahlen (schematisch)": an X-ray
 // tube beside a workpiece with a shrinkage cavity (Lunker).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Allgemeines zur Röntgenprüfung": a text page on what X-rays are,
 // how they arise and how flaws show on the film.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Wellenlängenbereiche die in der Röntgenprüfung und Analyse
 // genutzt werden": a static chart of the electromagnetic spectrum from 10^-6 m
 // to 10^-12 m on a logarithmic wavelength axis (one decade per tick mark), with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Ultraschallprüfung: Impuls-Echo-Verfahren 1 (schematisch) / ohne Fehler":
 // the pulse-echo method on a sound workpiece. "&Impuls" sends a sound pulse
 // from the probe through the workpiece; the back wall reflects it, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Ultraschallprüfung: Impuls-Echo-Verfahren 2 (schematisch) / mit Fehler":
 // the pulse-echo method on a workpiece with an internal flaw. The outer rows of
 // the sound beam pass beside the flaw to the back wall; the three middle rows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Abfahren eines Werkstückes mit einem Ultraschallprüfkopf":
 // the learner scans a test plate by hand. After "&Start" a round probe follows
 // the mouse pointer over the plate; the oscilloscope screen beside it shows the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Allgemeines zur Ultraschallprüfung": a text page on frequencies,
 // coupling, the smallest detectable flaw and the two test methods.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pulse-echo lessons (TFormUS1: sound workpiece, TFormUS2: workpiece with
 // a flaw): one design, PulseEchoWindow, and the drawing pieces of its scene.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Thermische Analyse und Zustandsschaubild bei vollkommener
 // Löslichkeit im flüssigen und festen Zustand (schematisch)": the cooling
 // curves of pure A, four alloys and pure B, recorded by thermal analysis. The

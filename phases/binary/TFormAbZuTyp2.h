@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Thermische Analyse und Zustandsschaubild bei vollkommener
 // Löslichkeit im flüssigen und Unlöslichkeit im festen Zustand (schematisch)":
 // the cooling curves of pure A, four alloys and pure B of a eutectic system

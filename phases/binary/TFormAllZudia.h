@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Allgemeines zu Zustandsschaubilder": a text page on what a
 // phase diagram tells and how it is plotted.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Zustandsschaubild bei vollkommener Löslichkeit im flüssigen und
 // festen Zustand (schematisch)": two metals A and B that mix completely in the melt
 // and in the solid ("Typ 1"). Their diagram is a lens between the liquidus (above:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Zustandsschaubild mit vollkommener Löslichkeit im flüssigen und
 // vollkommener Unlöslichkeit im festen Zustand (schematisch)": two metals A and B
 // that mix completely in the melt but not at all in the solid ("Typ 2"). The

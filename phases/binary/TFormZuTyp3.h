@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Zustandsschaubild mit begrenzter Löslichkeit im festen Zustand /
 // eutektisches System (schematisch)": two metals A and B that mix completely in
 // the melt and partly in the solid ("Typ 3"). The liquidus falls in a V to the

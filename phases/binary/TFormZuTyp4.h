@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Zustandsschaubild mit begrenzter Löslichkeit im festen Zustand /
 // peritektisches System (schematisch)": two metals A and B with limited solid
 // solubility whose diagram has a peritectic line ("Typ 4"). B lowers the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Zustandsschaubild vollkommener Unlöslichkeit im festen Zustand
 // mit intermediären Phasen (schematisch)": A and B mix completely in the melt,
 // not at all in the solid, and form a compound A(m)B(n) at 60 % B that melts

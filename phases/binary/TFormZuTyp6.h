@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Zustandsschaubild mit Umwandlungen im festen Zustand
 // (schematisch)": A and B mix completely in the melt and in the solid (the lens
 // between liquidus and solidus), but the solid solution decomposes again below

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cooling runs of the phase diagrams (types 1 to 4). A run is an alloy's
 // cooling line coming down the diagram a few pixels per timer tick; at the rows
 // it reaches, three tables of the window say what happens:

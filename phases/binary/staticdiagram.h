@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design of the schematic phase diagrams that are only shown, with no
 // animation: an explanation memo on the left and, right of it, a 500 x 520
 // drawing with a pale yellow frame, the plotting field (20, 20)-(480, 370) on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thermal-analysis lessons: six cooling curves (pure A, four alloys, pure
 // B) are drawn one after the other on the left of the paint box; dotted lines
 // then carry their holds and kinks across to the alloys' composition lines of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Wärmebehandlung": the standard's definition of heat treatment.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Schematische Darstellung der Temperaturführung verschiedenen
 // Glühverfahren": the steel corner of the iron-carbon diagram, in which six
 // commands mark the temperature ranges of the annealing processes with broad

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Schematische Prozessführung beim Normalglühen": the
 // temperature-time course of normalising an unalloyed steel with 0.45 %
 // carbon (heating, holding at the austenitising temperature, slow cooling)

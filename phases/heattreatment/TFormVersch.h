@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Vergütungsschaubild eines C 45": the tempering diagram of a
 // steel with 0.45 % carbon. Four commands draw, one each, the tensile
 // strength, the yield strength, the reduction of area and the elongation at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "ZTA/ZTU-Schaubild" for an unalloyed steel with 0.45 % carbon:
 // one complete heat treatment in two diagrams that share the temperature axis.
 // On the left the isothermal austenitising (ZTA) diagram, in which the steel

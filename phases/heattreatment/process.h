@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heat-treatment process lessons (hardening, normalising, quenching and
 // tempering): a temperature-time course drawn step by step with small
 // micrographs of the structure at the named moments, a red box with the

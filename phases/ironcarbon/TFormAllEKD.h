@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Allgemeines zum Eisen-Kohlenstoff-Schaubild": a text page
 // introducing the iron-carbon diagram, iron and carbon before the drawn
 // lessons of the diagram.

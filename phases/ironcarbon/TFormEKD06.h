@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Phasenumwandlung im EKS bei einem Kohlenstoffgehalt von 0.6 Gew.%":
 // a hypoeutectoid steel with 0.6 % C cools through the metastable iron-carbon
 // diagram. Its vertical cooling line descends step by step. Between points 1

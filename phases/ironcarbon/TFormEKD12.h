@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Phasenumwandlung im EKS bei einem Kohlenstoffgehalt von 1.2 Gew.%":
 // a hypereutectoid steel with 1.2 % C cools through the metastable
 // iron-carbon diagram. Between points 1 and 2 austenite crystallises from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Phasenumwandlung im EKS bei einem Kohlenstoffgehalt von 3.0 Gew.%":
 // a hypoeutectic cast iron with 3.0 % C cools through the metastable
 // iron-carbon diagram. Primary austenite crystallises from the melt between

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Eisen-Kohlenstoff-Schaubild: metastabiler (stabiler)
 // Zustand)": the iron-carbon diagram in its two forms. Iron with cementite
 // (Fe3C) is the metastable system technical alloys solidify by; with very

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Eisen-Kohlenstoff-Schaubild: metastabiler Zustand
 // (Austenit, Ferrit und Perlit)": the metastable iron-carbon diagram with
 // three coloured labels over the field names of the steel corner. A click on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cooling lessons of the iron-carbon diagram: an alloy's vertical cooling
 // line descends through the metastable diagram two pixels a step, and at the
 // diagram's points the run draws pictures of the structure, captions, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The iron-carbon diagram of the lessons: iron with 0 to 6.67 % C (100 % Fe3C,
 // cementite), carbon content c at x = 50 + 100 c, 100 °C every 43 pixels,
 // over a yellow-to-red background.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Kontinuierliches Zeit-Temperatur-Austenitisierungs-Schaubild"
 // for an unalloyed steel with 0.70 % carbon: the steel corner of the
 // iron-carbon diagram beside the ZTA diagram for continuous heating. As in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Isothermes Zeit-Temperatur-Austenitisierungs-Schaubild für
 // einen unlegierten Stahl mit C = 0.45 %": the steel corner of the iron-carbon
 // diagram beside the isothermal austenitising diagram, whose lines mark the

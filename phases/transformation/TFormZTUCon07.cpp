@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TFormZTUCon07.h"
 
 namespace phases {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson window "Isothermes Zeit-Temperatur-Umwandlungs-Schaubild" for an
 // unalloyed steel with 0.70 % carbon, nearly eutectoid: the steel corner of
 // the iron-carbon diagram beside the isothermal ZTU diagram. Four commands

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The isothermal transformation (ZTU) lessons: the same scene as the
 // continuous-cooling lessons (iron-carbon diagram beside a ZTU diagram with a
 // logarithmic time axis) with the lines of an isothermal diagram. Four

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the heating rate a learner types. Every text is read a
 // second time by a reference written here, apart from the code under test: a
 // grammar check by hand and the C library's strtod under an explicit C locale.

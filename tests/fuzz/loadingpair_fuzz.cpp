@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the stress pair a learner types into the loading-case
 // lesson: the input up to its first line break is the amplitude field, the
 // rest the mean-stress field. Both texts are read a second time by a reference

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives a program's windows in tests without an X server and without
 // sleeping: a chosen screen size, menu choices by caption, timer ticks by hand,
 // keys and mouse, pixels of a window's picture and a PNG of it on failure.

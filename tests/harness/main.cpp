@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry point: the offscreen toolkit, and a PNG of the window under test
 // for every test that fails (written to test-artifacts/ in the build tree).
 #include "harness.h"

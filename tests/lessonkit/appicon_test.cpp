@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Application start-up takes the program's icon and desktop id from the
 // resources built into it. This test binary links lesson_ndt's (ndt_icon).
 #include <QApplication>

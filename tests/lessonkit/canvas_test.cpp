@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel rules of the canvas: end points, exclusive edges, the self-erasing
 // pen mode, transparent text, brush and pen state, clipping and shared pixels.
 #include "harness/harness.h"

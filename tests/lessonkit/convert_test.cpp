@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed numbers: what lk::StrToInt and lk::StrToFloat accept and refuse, the
 // same under the C locale and a German desktop's; the error text they throw,
 // shortened for very long input; and the error box that shows it, which must

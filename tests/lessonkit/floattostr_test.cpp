@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lk::FloatToStr: the shortest decimal text that reads back as the same
 // single-precision value, never with an exponent or a comma, whatever the
 // process locale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The info window builder: layout from the program's sizes and colour, the
 // screen-settings labels and the credits block, and no state between openings.
 #include "harness/harness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How controls look: a control given its own font and colour still shows
 // when it is disabled.
 #include "harness/harness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alt+letter on a menu bar where a command shares its letter with other
 // entries: the presses move the highlight between them, the command runs only
 // on Enter. Real key events through Qt's shortcut handling (QTest), because the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rasteriser on a bare pixel buffer (no window, no toolkit): end points,
 // exclusive edges, dashes, the self-erasing not-xor mode, polygon fills and
 // clipping.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows: sizing rules, repaint order and the pre-paint reset, modal opening,
 // Esc and closing, timers, typed numbers.
 #include "harness/harness.h"

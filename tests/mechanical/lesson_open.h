@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a lesson of lesson_mechanical the way a student does: from the
 // start window into the overview, then the lesson's item in the overview's menu.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_mechanical: the start window with its picture and title panel, the
 // overview window's table and its menu into every lesson, the Esc chain
 // start - overview - lesson, and the info window.

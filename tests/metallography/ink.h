@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the pixels of one colour lie in a take of a window or paint box.
 #pragma once
 

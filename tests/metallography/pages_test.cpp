@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_metallography: the text pages (macroscopy, light microscopy, SEM and
 // microanalysis introductions) and the picture pages with two photographs or
 // micrographs beside their caption.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_metallography: the windows the program creates, the start window
 // with its gradient, the overview window with its table and the menu that
 // opens every lesson, the info window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey test: every window of every program gets a seeded random stream
 // of menu choices, Esc, mouse moves and clicks, typed text, timer ticks and
 // repaints. It must never crash, hang or trip the sanitizers, and the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two procedure lessons shown in stages chosen from the menu: the dye
 // penetrant test (four scenes, back to the start on closing) and the magnetic
 // particle test (three scenes, kept across openings).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_ndt: the start window with its ring background and menu, the five
 // introductory text pages and the info window.
 #include "harness/harness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_phases: the start window's layout on three screens, its menu into
 // every lesson window, the info window, and the two text pages on phase
 // diagrams.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three text pages introducing time-dependent changes and heat treatment:
 // sheet size and place, lines inside the sheet, the coloured lines, the
 // highlighted terms lying over their black words, and Esc.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs' icons (tools/picgen/icons.cpp): every installed size is drawn,
 // the tile leaves transparent corners, and each icon shows its start window's
 // look: the title panel in the program's colour on its background.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated pictures: the inventory the lessons rely on (names, sizes,
 // frame counts, masks), determinism, frames that must be identical, and the
 // phase fractions the lessons print beside the crystallisation sequences.

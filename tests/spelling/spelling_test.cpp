@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // German spell check of every text the four programs and the framework show.
 // The texts are read from the sources (no program is linked or run), so the
 // check covers every window whether or not a run ever opens it. A rejected

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // German spell check of the texts the programs show, read straight from the
 // sources: the string literals are lexed out of every source file, the ones
 // that never reach the screen (object names, fonts, picture names, paths,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Driving the programs' windows from tools and tests without a user: the list
 // of programs built, a program started afresh with one window open, and what
 // a user can start in a window (its menu items and buttons) and the ticks of

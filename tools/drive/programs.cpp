@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs linked in: a program appears here once; its windows are found
 // by themselves.
 #include "drive.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background colour an image list has when its lesson draws a frame: the
 // colour its masked pixels show. Frames drawn with no background colour (or
 // before the lesson sets one) have none, and must then be opaque.

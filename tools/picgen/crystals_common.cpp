@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The crystallisation sequences of the phase-diagram and iron-carbon lessons:
 // crystals forming in the melt, eutectic, segregates, peritectic envelopes.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Crystallisation scenes for the phase-diagram lessons: crystals nucleate in
 // a melt and grow until they meet; the remaining melt may solidify as a
 // eutectic; a second phase may envelope the first (peritectic) or precipitate

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running the catalogue: every picture of one program, made in catalogue order,
 // and a fingerprint of all their pixels (equal fingerprints = equal pictures).
 #pragma once

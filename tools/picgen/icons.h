@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs' icons, drawn in the style of their start windows: a rounded
 // tile showing the start window's background (the ndt rings, the phases
 // micrograph, the mechanical fracture picture, the metallography gradient)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Raster images for the picture generator: 0xAARRGGBB pixels, alpha 0 means
 // masked (the image list's background colour shows there), anything else opaque.
 //

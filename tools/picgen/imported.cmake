@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The <program>_pictures libraries of another build folder (LK_PICTURES_FROM),
 # for a build whose pictures would come out the same: they are plain data and
 # the generator is never built with sanitizers. The other build must have been

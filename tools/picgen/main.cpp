@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // picgen: writes the programs' pictures, contact sheets and fingerprints.
 //
 //   picgen generate <outdir> <assetsdir> <program>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deterministic maths for the picture generator.
 //
 // libm's sin/cos/exp/atan2/pow may differ in the last bit between library

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue of every picture the programs show. Each entry names the
 // program, the resource name and how to make it; the generator writes
 // <program>/<name>.png for each (image-list frames: <Window>.<List>/<NN>.png).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator's own random numbers (splitmix64): the same sequence on every
 // machine and standard library, unlike std::uniform_*_distribution.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building blocks of the steel pictures: point sets and Voronoi grains, float
 // rasters with blur and distance transforms, anti-aliased strokes, needle
 // placement and the scanning-electron shading of height fields.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fracture surfaces as a scanning electron microscope shows them: a height
 // field of the surface (dimples of ductile fracture, cleavage facets with
 // river lines and tear ridges, fatigue striations) rendered with the

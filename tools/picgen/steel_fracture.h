@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Height fields of fracture surfaces (pixels as units), for SEM rendering.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The groups of steel pictures, one per source file (steel_catalogue.cpp
 // calls them in order).
 #pragma once

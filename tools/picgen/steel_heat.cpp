@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Heat-treatment sequences of a 0.45 % C steel, all 100 x 100 schematic frames
 // on one shared specimen:
 //   ferrite (white) + pearlite (black lamellae)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Schematic structures of the iron-carbon diagram lessons (flat colours):
 //   - the three structures of the steel corner: austenite with annealing
 //     twins, ferrite with blue-green boundaries, speckled pearlite;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stereo-microscope photographs (colour, lit from the upper left) of the
 // damaged steel pipe and the chromium steel sheet, and the SEM pictures of
 // polished specimens: an austenitic CrNi steel with the BSE and the SE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures with the light-microscope look: etched polished sections with
 // per-grain etch contrast, soft focus, grain noise and a darker rim, in the
 // tint the lessons name:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lk_menu_plan: how a user reaches every window of every program with the
 // keyboard, worked out offscreen in test mode, for the tests that drive the
 // real programs under X (lk_xdrive).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lk_xdrive: drives a real lesson program under an X server with a window
 // manager, with real key presses and clicks (XTest), as a learner would.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of every window of every program, for proving that a refactoring
 // changed nothing a user sees:
 //

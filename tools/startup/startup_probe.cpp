@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures how long a program takes until its first window is on the screen:
 // mapped, and painted (its picture no longer one plain colour). Run it on an
 // X server without a window manager (Xvfb), with the program and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alternating bending machine: the static scene at 90 degrees, the quarter
 // turns of the self-erasing mechanism with the one-pixel flip of rocker and
 // spring, stop and start, "&Neu", and the crank counter that wraps at a turn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fatigue introduction: the loading-case lesson's typed stresses (accepted,
 // ignored as too large, or reported as not a number, and never disturbing a
 // running trace), its range labels and sine trace; the text page and the

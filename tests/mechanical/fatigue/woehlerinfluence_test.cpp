@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Influences on the fatigue strength: the tree of factors, and the three
 // Wöhler-diagram windows whose curves are traced row by row to their end, one
 // curve running at a time, wiped or overlaid as the window does it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recording a Wöhler curve: each amplitude runs one series (a wave of 73
 // segments, then six result dots at its level), each series is matched only
 // against its own condition, the probability lines become available after the

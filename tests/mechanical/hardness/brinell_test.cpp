@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Brinell lesson: the indenter's descent, dwell and ascent with the
 // interval changes inside the ticks, the plan view at the turning point, the
 // finished drawing with the formula, repaints and closing during a run.

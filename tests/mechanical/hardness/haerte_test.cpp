@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hardness testing machine: the static drawing's decisive pixels (the
 // frame's quarter arcs run the right way round), the layout, and a repaint
 // that draws the same picture again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Rockwell lesson: the four intervals at their ticks (approach,
 // preliminary force, test force, the hold at the bottom), the force labels
 // and depth sketches they draw and wipe, and the finished state.

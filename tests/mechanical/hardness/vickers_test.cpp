@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Vickers lesson: the run tick by tick with the dwell and the turn at
 // 277, the plan view with the diagonals, the formula with and without the
 // mean diagonal, and "&Start" available again at the end.

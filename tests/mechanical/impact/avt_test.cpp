@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The impact energy-temperature diagram: decisive pixels of grid, scatter,
 // curves and labels, the four fracture pictures each in its place, and a
 // repaint that draws everything again unchanged.

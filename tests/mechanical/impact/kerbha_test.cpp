@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The impact hammer: the pendulum geometry, the swing in not-xor (no trace
 // where the hammer has passed, the inverted mark of the start position), the
 // end with the dimensions, and the menu's states.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stress-strain lesson: the curve traced tick by tick with its labels, the
 // specimen following the curve's progress through overlapping stages, both
 // timers together at their own pace, repaints and closing during a run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Steels in the tensile test: both curves traced tick by tick to their
 // fracture, one curve at a time, "&Löschen Neu", and the list of terms whose
 // clicks show their definitions in the panel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tensile testing machine: the crosshead rising at 100 ms a pixel, the
 // clamp that switches to 5 s steps in the same tick, the fracture at 205,
 // and "&Neu" / repaints in between.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_metallography: the schematic reflected-light microscope and the beam
 // of light that grows from the lamp over the specimen to the eyepiece.
 #include "../ink.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_metallography: the chart of wavelength ranges in microscopy and
 // analysis, laid out in proportion to the window (the screen up to 1024 x 768).
 #include "../ink.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_metallography: the EDX detector chain with its nitrogen bubbles, the
 // EDX/WDX scheme, and the spectra of grey cast iron.
 #include "harness/harness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_metallography: characteristic X-rays on a shell model of an atom,
 // laid out in proportion to the window.
 #include "harness/harness.h"

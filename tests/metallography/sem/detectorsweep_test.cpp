@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_metallography: the SE and BSE detector lessons, one sweeping beam
 // with two scenes and two electron tables.
 #include "harness/harness.h"

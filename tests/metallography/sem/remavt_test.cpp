@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_metallography: impact energy over temperature of a body-centred and a
 // face-centred cubic steel with their fracture pictures, and the CrNi steel
 // picture page.

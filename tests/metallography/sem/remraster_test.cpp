@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_metallography: the beam path of the scanning electron microscope and
 // the raster scan that uncovers the micrograph strip by strip.
 #include "harness/harness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_metallography: the primary electron beam and the four signals it sets
 // free in the specimen, laid out in pixels around the middle of the window.
 #include "../ink.h"

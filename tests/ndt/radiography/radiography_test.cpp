@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radiography animation: X-ray tube and workpiece, two electron waves
 // rising to the anode, the fans of quanta they release, the film profile, and
 // "&Start", "S&topp" and closing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart of X-ray wavelength ranges: a window that fills any screen, with a
 // chart laid out in proportion to the screen and fonts scaled by the window's
 // own (uncapped) factors.

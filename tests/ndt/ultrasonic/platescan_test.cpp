@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scanning the test plate by hand: the static scene, the probe following the
 // pointer, flaw echoes lighting up and vanishing on the screen, and the state
 // that carries over when the window is closed and opened again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two pulse-echo lessons: static scene, the run of the sound pulse with
 // its echoes and traces on the screen, restarts and closing.
 #include "harness/harness.h"

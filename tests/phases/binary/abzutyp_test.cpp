@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two thermal-analysis windows: the cooling curves of both tables traced
 // without a window (junctions, holds), then whole runs through the chain of
 // the ten timers (ticks per part, arrival of each connecting line, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The type 1 diagram with a cooling alloy: the lens, the run with its lever-rule
 // fractions and crystal pictures, the self-erasing tie and auxiliary lines,
 // pausing, clearing, repainting, closing and the lever figure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eutectic diagram of insoluble components: the V of the liquidus, the
 // lever rule of the two off-eutectic alloys, the three runs with their fraction
 // fields, menu locking and memo texts, the self-erasing tie lines, and the

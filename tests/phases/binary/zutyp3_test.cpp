@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eutectic diagram with limited solubility: its curves meet at D, C and E,
 // the four runs with their pictures, memo texts and menu locking, and the tie
 // lines that vanish again.

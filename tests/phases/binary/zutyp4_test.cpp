@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The peritectic diagram: its curves meet at the peritectic line, the three
 // runs with their tick counts, picture sequences, memo texts and menu locking,
 // the tie lines that vanish again, and the Alpha-in-Beta inset sequence.

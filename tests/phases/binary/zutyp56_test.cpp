@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two static diagrams of types 5 (intermediate compound) and 6 (eutectoid
 // decomposition of the solid solution): the parabolas of their boundaries, the
 // layout, the memos and the picture at telling places.

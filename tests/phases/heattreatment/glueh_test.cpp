@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_phases: the annealing processes: each band's tick count and
 // description, the blocking of a second band while one runs, the band
 // shapes that matter (diffusion narrowing, recrystallisation under the

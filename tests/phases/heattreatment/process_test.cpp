@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_phases: the heat-treatment process lessons: hardening and
 // normalising (process course, micrographs at their columns, the ZTU curves,
 // no two animations at once, what a repaint stops) and quenching and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_phases: the tempering diagram: four straight-line curves with their
 // own positions (so they may run together), their tick counts and end points,
 // a finished curve chosen again, what a repaint resets, and the title strip.

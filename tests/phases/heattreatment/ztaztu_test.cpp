@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_phases: the combined ZTA/ZTU diagram: austenitising (heating and
 // holding at 800 °C) followed by five chained cooling curves, 760 ticks in
 // all; what the path draws on its way; the explanation that stays hidden once

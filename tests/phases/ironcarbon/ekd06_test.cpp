@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cooling of a 0.6 % C steel through the iron-carbon diagram: window and
 // static diagram, the run with its tie lines and pictures, the speed control,
 // resets by repainting, "&Löschen/Neu" and closing, and the explanation toggle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cooling of a 1.2 % C steel and a 3.0 % C cast iron through the
 // iron-carbon diagram: window layout, the pictures and captions at the
 // diagram's points, the end of each run and its timer, the speed control, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The iron-carbon overview: the introductory text page, both systems
 // together and each alone with the lines that tell them apart, the
 // explanation box across reopening, and the steel corner with its panels.

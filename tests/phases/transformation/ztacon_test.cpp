@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_phases: the two continuous ZTA diagrams (0.45 % and 0.70 % carbon):
 // the typed heating rate, the demonstration's ticks, dots and micrographs,
 // the learner's curve, and which controls "&Neu", a repaint and closing free.

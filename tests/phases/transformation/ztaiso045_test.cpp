@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The isothermal austenitising diagram of a 0.45 % C steel: its scales, the
 // static drawing, the three chained isotherms with their tick counts, the
 // micrographs one tick after the dots, and the menu states across a repaint

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_phases: the two continuous ZTU diagrams (0.45 % and 0.70 % carbon):
 // the cooling law, the six curves with their ends and dots, the result table,
 // the micrographs, what a repaint, "Löschen/Neu" and closing reset, and that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesson_phases: the two isothermal ZTU diagrams (0.45 % and 0.70 % carbon):
 // each isotherm's course, dots and end, the overlay's place, that a repaint
 // lets an isotherm go on, and that no two isotherms are drawn at once.
