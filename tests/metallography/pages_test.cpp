@@ -5,7 +5,7 @@
 #include "harness/harness.h"
 #include "ink.h"
 
-#include "metallography/TFormLM45C1.h"
+#include "metallography/lightmicroscopy/TFormLM45C1.h"
 #include "metallography/program.h"
 
 #include <gtest/gtest.h>

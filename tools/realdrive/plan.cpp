@@ -18,6 +18,7 @@
 //   window  <class> <caption>
 //   step    <caption of the window the action is done in> <action>
 //   anim    <action>                 (the window's first animation, if any)
+//   edit    <x> <y>                  (the centre of each of its edits)
 // where <action> is "keys <key> <key> ..." (X keysym names, "alt+" prefix for
 // Alt; a leading "+" marks a key that opens a menu; "barleft"/"barright" are
 // Left/Right moving along the menu bar with a menu open) or "click <x> <y>" (in the window, below the title bar).
@@ -275,6 +276,13 @@ int planProgram(const Program& p)
         }
         if (auto it = anims.find(cls); it != anims.end() && it->second)
             std::printf("anim\t%s\n", it->second->c_str());
+        if (lk::Form* top = o->app->TopForm(); top && top->ClassName() == cls)
+            for (auto* c : top->Components())
+                if (auto* e = dynamic_cast<lk::Edit*>(c); e && e->Visible()) {
+                    QWidget* w = lk::widgetOf(*e);
+                    const QPoint centre = w->mapTo(top->impl()->window, w->rect().center());
+                    std::printf("edit\t%d %d\n", centre.x(), centre.y());
+                }
     }
     for (const auto& cls : classes)
         if (!paths.count(cls)) {

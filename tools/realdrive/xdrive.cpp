@@ -52,6 +52,7 @@ struct Window {
     std::string cls, caption;
     std::vector<std::pair<std::string, std::string>> steps; // (caption acted in, action)
     std::string anim;                                       // action, or empty
+    std::vector<std::string> edits;                         // "click x y" into each edit
 };
 
 struct Plan {
@@ -90,11 +91,13 @@ std::optional<Plan> readPlan(const std::string& file, const std::string& program
         } else if (!mine) {
             continue;
         } else if (f[0] == "window" && f.size() == 3) {
-            plan.windows.push_back({f[1], f[2], {}, {}});
+            plan.windows.push_back({f[1], f[2], {}, {}, {}});
         } else if (f[0] == "step" && f.size() == 3 && !plan.windows.empty()) {
             plan.windows.back().steps.emplace_back(f[1], f[2]);
         } else if (f[0] == "anim" && f.size() == 2 && !plan.windows.empty()) {
             plan.windows.back().anim = f[1];
+        } else if (f[0] == "edit" && f.size() == 2 && !plan.windows.empty()) {
+            plan.windows.back().edits.push_back("click " + f[1]);
         }
     }
     if (plan.program.empty())
@@ -612,7 +615,7 @@ int regress(X& x, Driver& d, const Plan& plan)
             return 1;
         // Closed with Esc and opened again from the window that opened it.
         std::vector<::Window> parent(chain.begin(), chain.end() - 1);
-        const auto last = Window{w.cls, w.caption, {w.steps.back()}, w.anim};
+        const auto last = Window{w.cls, w.caption, {w.steps.back()}, w.anim, {}};
         for (int opening = 2; opening <= 3; ++opening) {
             if (opening == 3 && w.anim.empty())
                 break;
@@ -719,8 +722,20 @@ int monkey(X& x, Driver& d, const Plan& plan, int events, unsigned seed, const s
             if (ww > 0 && wh > 0)
                 x.click(w, pick(ww), pick(wh));
         } else if (r < 61) {
+            // Typed text: into an edit of the window, then its first animation
+            // (which reads the edits), or wherever the keys go.
+            const Window* win = nullptr;
+            for (const auto& candidate : plan.windows)
+                if (candidate.caption == here && !candidate.edits.empty())
+                    win = &candidate;
+            if (win && pick(2) == 0 && x.popups() == 0) {
+                d.act(w, win->edits[static_cast<size_t>(pick(static_cast<int>(win->edits.size())))]);
+                x.key("ctrl+a");
+            }
             for (int n = 1 + pick(6); n > 0; --n)
                 x.key(typed[pick(static_cast<int>(std::size(typed)))]);
+            if (win && !win->anim.empty() && pick(2) == 0)
+                d.act(w, win->anim);
         } else if (r < 63) {
             x.requestClose(w);
         } else if (r < 93) {
@@ -759,6 +774,9 @@ int monkey(X& x, Driver& d, const Plan& plan, int events, unsigned seed, const s
     }
     if (!d.endedCleanly())
         return failed("the program ended with " + d.howEnded(), events);
+    if (trace)
+        for (const auto& caption : seen)
+            std::fprintf(stderr, "visited \"%s\"\n", caption.c_str());
     std::printf("monkey %s: %d events in %zu of the program's %zu windows, %d restarts after a clean end, exit status 0\n",
                 plan.program.c_str(), events, seen.size(), plan.windows.size(), restarts);
     return 0;
