@@ -215,10 +215,10 @@ public:
     }
 
     // "alt+x", "Return", "udiaeresis", "shift+Tab": one press and release.
-    bool key(const std::string& spec)
+    bool key(const std::string& name)
     {
         std::vector<KeyCode> mods;
-        std::string rest = spec;
+        std::string rest = name;
         for (;;) {
             if (rest.rfind("alt+", 0) == 0) {
                 mods.push_back(XKeysymToKeycode(dpy_, XK_Alt_L));
