@@ -73,6 +73,18 @@ std::vector<Starter> Starters(lk::Form& f)
     return v;
 }
 
+lk::MenuItem* StarterItem(lk::Form& f, const Starter& s)
+{
+    const auto items = startableItems(f);
+    return !s.button && s.index < static_cast<int>(items.size()) ? items[static_cast<size_t>(s.index)] : nullptr;
+}
+
+lk::Button* StarterButton(lk::Form& f, const Starter& s)
+{
+    const auto bs = buttons(f);
+    return s.button && s.index < static_cast<int>(bs.size()) ? bs[static_cast<size_t>(s.index)] : nullptr;
+}
+
 bool Start(lk::Form& f, const Starter& s)
 {
     if (s.button) {

@@ -47,6 +47,11 @@ struct Starter {
 };
 std::vector<Starter> Starters(lk::Form& f);
 
+// The menu item or button behind a starter (null for the other kind or when
+// the window has no such starter).
+lk::MenuItem* StarterItem(lk::Form& f, const Starter& s);
+lk::Button* StarterButton(lk::Form& f, const Starter& s);
+
 // Chooses the starter as a user would, if it can be chosen now (visible and
 // enabled, and so is every submenu on the way); returns whether it was chosen.
 bool Start(lk::Form& f, const Starter& s);

@@ -160,44 +160,18 @@ std::optional<std::vector<std::string>> keysFor(lk::Form& f, lk::MenuItem* item)
     return keys;
 }
 
-std::vector<lk::MenuItem*> leafItemsOf(const std::vector<lk::MenuItem*>& items)
-{
-    std::vector<lk::MenuItem*> out;
-    for (auto* m : items) {
-        if (m->Items().empty())
-            out.push_back(m);
-        else
-            for (auto* sub : leafItemsOf(m->Items()))
-                out.push_back(sub);
-    }
-    return out;
-}
-
 // The action of a starter, as the driver performs it.
 std::optional<std::string> actionFor(lk::Form& f, const Starter& s)
 {
-    if (s.button) {
-        int i = 0;
-        for (auto* c : f.Components()) {
-            auto* b = dynamic_cast<lk::Button*>(c);
-            if (!b)
-                continue;
-            if (i++ != s.index)
-                continue;
-            QWidget* w = lk::widgetOf(*b);
-            const QPoint centre = w->mapTo(f.impl()->window, w->rect().center());
-            return "click " + std::to_string(centre.x()) + " " + std::to_string(centre.y());
-        }
-        return std::nullopt;
+    if (lk::Button* b = lk::drive::StarterButton(f, s)) {
+        QWidget* w = lk::widgetOf(*b);
+        const QPoint centre = w->mapTo(f.impl()->window, w->rect().center());
+        return "click " + std::to_string(centre.x()) + " " + std::to_string(centre.y());
     }
-    // Starters number the leaf items that do not close the window, in menu order.
-    std::vector<lk::MenuItem*> items;
-    for (auto* m : leafItemsOf(f.MenuItems()))
-        if (!dynamic_cast<lk::CloseMenuItem*>(m) && !dynamic_cast<lk::EscMenuItem*>(m) && m->Key() != lk::scEscape)
-            items.push_back(m);
-    if (s.index >= static_cast<int>(items.size()))
+    lk::MenuItem* item = lk::drive::StarterItem(f, s);
+    if (!item)
         return std::nullopt;
-    const auto keys = keysFor(f, items[static_cast<size_t>(s.index)]);
+    const auto keys = keysFor(f, item);
     if (!keys)
         return std::nullopt;
     std::string a = "keys";
