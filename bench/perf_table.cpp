@@ -7,9 +7,19 @@
 //     all stop (at most 20000 ticks: endless animations are cut there); every
 //     single tick is timed, and the median, 99th percentile and worst are shown;
 // plus each program's start-up (all windows created, start window painted).
-// Ends with the worst rows. Run by `cmake --build build --target bench`.
+// Every row has a budget and is marked "over" when it misses it:
+//   full repaint  median <= 2 ms and worst < 4 ms,
+//   animation     single tick median <= 0.05 ms and 99th percentile <= 0.5 ms,
+//   start-up      median <= 150 ms.
+// Ends with the worst rows, the slowest machine that still keeps 60 frames a
+// second, and last the rows over budget, so a regression is seen at once.
+// Run by `cmake --build build --target bench`.
 //
 //   lk_perf_table --warm   runs every animation once untimed before timing it
+//   lk_perf_table --slower N   shows every figure multiplied by N, as on a
+//                  machine N times slower, and holds every repaint and tick
+//                  row against one frame of a 60 Hz display (99th percentile
+//                  <= 16.7 ms); start-up rows keep their own budget, scaled
 //   lk_perf_table --memory <program>   (e.g. lesson_phases)
 // instead prints the program's resident memory right after start-up and after
 // each of its windows has been opened once and closed (offscreen, 1024 x 768).
@@ -22,6 +32,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -72,17 +83,48 @@ int runAnimation(const Program& p, const std::string& window, const Starter& st,
     });
 }
 
+enum class Kind { StartUp, Repaint, Tick };
+
 struct Row {
     std::string program, window, what;
     int ticks = 0;
     bool cut = false;
     Stats s;
+    Kind kind = Kind::Repaint;
 };
+
+// One frame of a 60 Hz display.
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+// Figures are multiplied by this (--slower N); 1 on this machine.
+double g_slower = 1;
+
+Stats scaled(const Stats& s) { return {s.median * g_slower, s.p99 * g_slower, s.worst * g_slower}; }
+
+// The row's budget as shown in the table, and whether its figures miss it.
+struct Budget {
+    std::string text;
+    bool over = false;
+};
+
+Budget budgetOf(const Row& r)
+{
+    const Stats s = scaled(r.s);
+    if (r.kind == Kind::StartUp)
+        return {"median 150", s.median > 150};
+    if (g_slower != 1)
+        return {"p99 16.7", s.p99 > kFrameMs};
+    if (r.kind == Kind::Repaint)
+        return {"median 2, worst 4", s.median > 2 || s.worst >= 4};
+    return {"median 0.05, p99 0.5", s.median > 0.05 || s.p99 > 0.5};
+}
 
 void printRow(const Row& r)
 {
-    std::printf("%-21s %-20s %-42.42s %6d%s %9.4f %9.4f %9.4f\n", r.program.c_str(), r.window.c_str(), r.what.c_str(), r.ticks,
-                r.cut ? "+" : " ", r.s.median, r.s.p99, r.s.worst);
+    const Stats s = scaled(r.s);
+    const Budget b = budgetOf(r);
+    std::printf("%-21s %-20s %-42.42s %6d%s %9.4f %9.4f %9.4f  %-20s%s\n", r.program.c_str(), r.window.c_str(), r.what.c_str(),
+                r.ticks, r.cut ? "+" : " ", s.median, s.p99, s.worst, b.text.c_str(), b.over ? " over" : "");
     std::fflush(stdout);
 }
 
@@ -133,15 +175,46 @@ int main(int argc, char** argv)
     lk::Platform::SetScreenOverride(1024, 768);
     if (argc == 3 && std::strcmp(argv[1], "--memory") == 0)
         return memory(argv[2]);
-    const bool warm = argc == 2 && std::strcmp(argv[1], "--warm") == 0;
+    bool warm = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--warm") == 0) {
+            warm = true;
+        } else if (std::strcmp(argv[i], "--slower") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            g_slower = std::strtod(argv[++i], &end);
+            if (*end != '\0' || !(g_slower >= 1)) {
+                std::fprintf(stderr, "lk_perf_table: --slower takes a factor of 1 or more, not '%s'\n", argv[i]);
+                return 2;
+            }
+        } else {
+            std::fprintf(stderr, "usage: lk_perf_table [--warm] [--slower N] | --memory <program>\n");
+            return 2;
+        }
+    }
 
     std::printf("Every window at 1024 x 768, times in ms. Repaint rows: 30 full repaints.\n"
                 "Animation rows: the item or [button] that starts it, its ticks (+ = cut at %d, endless),\n"
-                "and the single tick's median, 99th percentile and worst.\n\n",
+                "and the single tick's median, 99th percentile and worst.\n",
                 kMaxTicks);
-    std::printf("%-21s %-20s %-42s %7s %9s %9s %9s\n", "program", "window", "what", "ticks", "median", "p99", "worst");
+    if (g_slower != 1)
+        std::printf("Figures multiplied by %g, as on a machine %g times slower; repaints and ticks held against\n"
+                    "one frame of a 60 Hz display (%.1f ms).\n",
+                    g_slower, g_slower, kFrameMs);
+    std::printf("\n%-21s %-20s %-42s %7s %9s %9s %9s  %s\n", "program", "window", "what", "ticks", "median", "p99", "worst",
+                "budget");
 
     Row worstRepaint, worstTick, worstStart;
+    std::vector<Row> over;
+    // The repaint or tick row with the highest 99th percentile: it sets the
+    // slowest machine that still draws every frame in time.
+    Row slowestFrame;
+    auto note = [&](const Row& r) {
+        printRow(r);
+        if (budgetOf(r).over)
+            over.push_back(r);
+        if (r.kind != Kind::StartUp && r.s.p99 > slowestFrame.s.p99)
+            slowestFrame = r;
+    };
     for (const Program& p : lk::drive::Programs()) {
         // Start-up: every window created and the start window painted.
         std::vector<double> startTimes;
@@ -158,8 +231,8 @@ int main(int argc, char** argv)
                 for (auto* f : app.Forms())
                     windows.push_back(f->ClassName());
         }
-        Row start{p.name, "(start-up)", "all windows created, start window painted", 5, false, stats(startTimes)};
-        printRow(start);
+        Row start{p.name, "(start-up)", "all windows created, start window painted", 5, false, stats(startTimes), Kind::StartUp};
+        note(start);
         if (start.s.median > worstStart.s.median)
             worstStart = start;
 
@@ -176,8 +249,8 @@ int main(int argc, char** argv)
                     QCoreApplication::processEvents();
                     times.push_back(ms(Clock::now() - t0));
                 }
-                Row r{p.name, w, "full repaint", kRepaints, false, stats(times)};
-                printRow(r);
+                Row r{p.name, w, "full repaint", kRepaints, false, stats(times), Kind::Repaint};
+                note(r);
                 if (r.s.median > worstRepaint.s.median)
                     worstRepaint = r;
                 list = lk::drive::Starters(*o.form);
@@ -191,8 +264,8 @@ int main(int argc, char** argv)
                 const int n = runAnimation(p, w, st, ticks);
                 if (ticks.empty())
                     continue;
-                Row r{p.name, w, st.caption, n, n >= kMaxTicks, stats(ticks)};
-                printRow(r);
+                Row r{p.name, w, st.caption, n, n >= kMaxTicks, stats(ticks), Kind::Tick};
+                note(r);
                 if (r.s.worst > worstTick.s.worst)
                     worstTick = r;
             }
@@ -205,5 +278,18 @@ int main(int argc, char** argv)
     printRow(worstRepaint);
     std::printf("  single tick:  ");
     printRow(worstTick);
+    if (slowestFrame.s.p99 > 0) {
+        std::printf("\nEvery repaint and tick keeps 60 frames a second (99th percentile <= %.1f ms) on a machine up to\n"
+                    "%.1f times slower than this one; the limit is set by\n  ",
+                    kFrameMs, kFrameMs / slowestFrame.s.p99);
+        printRow(slowestFrame);
+    }
+    if (over.empty()) {
+        std::printf("\nNo row over budget.\n");
+    } else {
+        std::printf("\nOver budget (%zu rows):\n", over.size());
+        for (const auto& r : over)
+            printRow(r);
+    }
     return 0;
 }
