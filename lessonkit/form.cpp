@@ -32,6 +32,41 @@ private:
     Form* f_;
 };
 
+namespace {
+
+// Forgets the measured menu bar height whenever anything the height depends on
+// changes: its menus (added, removed, renamed, shown or hidden), its font or
+// its style. The window width is checked where the height is asked for.
+class BarHeightWatch : public QObject {
+public:
+    BarHeightWatch(QMenuBar* bar, int& height) : QObject(bar), height_(height) { bar->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::ActionAdded:
+        case QEvent::ActionChanged:
+        case QEvent::ActionRemoved:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::Polish:
+        case QEvent::LayoutDirectionChange:
+        case QEvent::LanguageChange:
+            height_ = -1;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    int& height_;
+};
+
+} // namespace
+
 Form::Form(const char* className)
     : className_(className), d_(std::make_unique<Impl>()), host_(std::make_unique<FormHost>(this))
 {
@@ -39,6 +74,7 @@ Form::Form(const char* className)
     d_->window = new FormWindow(this);
     d_->bar = new QMenuBar(d_->window);
     d_->bar->setNativeMenuBar(false);
+    new BarHeightWatch(d_->bar, d_->barHeight);
     // The menu bar keeps the toolkit's own colours, whatever the window colour.
     // (each role set explicitly, or it would still be inherited from the window)
     QPalette barPal = QApplication::palette();
@@ -101,7 +137,19 @@ void Form::SetFont(const lk::Font& f)
 
 int Form::ClientWidth() const { return width_; }
 
-int Form::ClientHeight() const { return std::max(0, height_ - d_->bar->sizeHint().height()); }
+// The menu bar's height: its size hint lays out every menu title anew, and the
+// client height (asked for by every figure drawn on the window) needs it.
+int Form::barHeight() const
+{
+    const int width = d_->window->width();
+    if (d_->barHeight < 0 || d_->barHeightAtWidth != width) {
+        d_->barHeight = d_->bar->sizeHint().height();
+        d_->barHeightAtWidth = width;
+    }
+    return d_->barHeight;
+}
+
+int Form::ClientHeight() const { return std::max(0, height_ - barHeight()); }
 
 void Form::SetBounds(int left, int top, int width, int height)
 {
@@ -117,7 +165,7 @@ void Form::SetBounds(int left, int top, int width, int height)
 
 void Form::layout()
 {
-    const int barH = d_->bar->sizeHint().height();
+    const int barH = barHeight();
     d_->bar->setGeometry(0, 0, width_, barH);
     const int cw = ClientWidth(), ch = ClientHeight();
     d_->client->setGeometry(0, barH, cw, ch);

@@ -118,6 +118,7 @@ private:
     void registerComponent(Component* c);
     void unregisterComponent(Component* c);
     void layout();
+    int barHeight() const;
     void paintArea(const Rect& r);
 
     std::string className_;

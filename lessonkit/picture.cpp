@@ -2,10 +2,14 @@
 #include "picture.h"
 
 #include "canvas.h"
+#include "internal/pixelfile.h"
 #include "internal/qt_bridge.h"
 
 #include <QHash>
 #include <QImageReader>
+#include <QResource>
+
+#include <cstring>
 
 #include <future>
 #include <list>
@@ -67,14 +71,11 @@ private:
 
     static QImage decode(const QString& path)
     {
-        QImage img = QImage(path).convertToFormat(QImage::Format_ARGB32);
-        // Partly transparent pixels count as opaque; only fully transparent ones are masked.
-        for (int y = 0; y < img.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < img.width(); ++x)
-                row[x] = qAlpha(row[x]) == 0 ? 0u : (0xFF000000u | row[x]);
+        if (path.endsWith(QLatin1String(pixelfile::kSuffix))) {
+            const QResource r(path);
+            return pixelfile::decode(r.data(), r.size());
         }
-        return img;
+        return pixelfile::screenPixels(QImage(path));
     }
 
     void drop(Entries::iterator it)
@@ -124,16 +125,63 @@ Picture::Picture(int w, int h, const std::vector<std::uint32_t>& argb)
     impl_ = impl;
 }
 
+namespace {
+
+// The size of a PNG picture built in uncompressed, read straight from its
+// header (signature, then the IHDR chunk with width and height); an empty size
+// when the resource is not such a picture. A program has hundreds of
+// image-list frames, and an image reader for each costs far more at start-up.
+QSize builtInPngSize(const QString& path)
+{
+    const QResource r(path);
+    if (!r.isValid() || r.compressionAlgorithm() != QResource::NoCompression || r.size() < 33)
+        return {};
+    const auto* d = r.data();
+    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (std::memcmp(d, kSignature, sizeof kSignature) != 0)
+        return {};
+    auto word = [d](int at) {
+        return static_cast<int>((static_cast<std::uint32_t>(d[at]) << 24 | static_cast<std::uint32_t>(d[at + 1]) << 16 |
+                                 static_cast<std::uint32_t>(d[at + 2]) << 8 | static_cast<std::uint32_t>(d[at + 3])) &
+                                0x7FFFFFFFu);
+    };
+    return {word(16), word(20)};
+}
+
+// The pixel file a big built-in picture is stored as, when it is.
+QString builtInPixels(const QString& path, QSize& size)
+{
+    if (!path.endsWith(QLatin1String(".png")))
+        return {};
+    const QString pixels = path.chopped(4) + QLatin1String(pixelfile::kSuffix);
+    const QResource r(pixels);
+    int w = 0, h = 0;
+    if (!r.isValid() || r.compressionAlgorithm() != QResource::NoCompression || !pixelfile::size(r.data(), r.size(), w, h))
+        return {};
+    size = {w, h};
+    return pixels;
+}
+
+} // namespace
+
 Picture Picture::FromResource(const std::string& path)
 {
     // Only the size is read now; the pixels are decoded when first drawn.
     Picture p;
-    QImageReader reader(qs(path));
-    const QSize size = reader.size();
-    if (!reader.canRead() || size.isEmpty())
-        return p;
+    QSize size;
+    QString resource = builtInPixels(qs(path), size);
+    if (resource.isEmpty()) {
+        resource = qs(path);
+        size = builtInPngSize(resource);
+    }
+    if (size.isEmpty()) {
+        QImageReader reader(resource);
+        size = reader.size();
+        if (!reader.canRead() || size.isEmpty())
+            return p;
+    }
     auto impl = std::make_shared<Impl>();
-    impl->resource = qs(path);
+    impl->resource = resource;
     impl->width = size.width();
     impl->height = size.height();
     p.impl_ = impl;

@@ -11,7 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleFactory>
+
+#include <map>
 
 namespace lk {
 
@@ -36,6 +40,29 @@ void useBuiltInIdentity()
     if (id.open(QIODevice::ReadOnly))
         QGuiApplication::setDesktopFileName(QString::fromUtf8(id.readAll()).trimmed());
 }
+
+// The Fusion look, with its standard icons made once. Every menu bar makes
+// its overflow button with such an icon, read from several picture files each
+// time; a program makes dozens of menu bars at start-up. The icons without a
+// style option depend on nothing a widget sets (the direction is the
+// program's), so one copy serves every widget.
+class LessonStyle : public QProxyStyle {
+public:
+    LessonStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (option)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        auto it = icons_.find(icon);
+        if (it == icons_.end())
+            it = icons_.emplace(icon, QProxyStyle::standardIcon(icon, nullptr, widget)).first;
+        return it->second;
+    }
+
+private:
+    mutable std::map<StandardPixmap, QIcon> icons_;
+};
 
 } // namespace
 
@@ -65,7 +92,7 @@ Platform::Platform(int& argc, char** argv)
 {
     g_qapp = new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new LessonStyle);
     QApplication::setFont(toQFont(Font{}));
     useBuiltInIdentity();
     installKeyboardFilter(g_qapp);

@@ -68,6 +68,10 @@ struct Form::Impl {
     StatusBar* statusBar = nullptr;
     QEventLoop* loop = nullptr;
     std::optional<Rect> paintClip; // while a partial repaint runs
+    // The menu bar's height for the window width it was measured at; -1 when
+    // the bar's menus, font or style changed since (see Form::barHeight).
+    mutable int barHeight = -1;
+    mutable int barHeightAtWidth = -1;
 };
 
 } // namespace lk

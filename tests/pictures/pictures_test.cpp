@@ -6,7 +6,10 @@
 #include "generate.h"
 #include "harness/harness.h"
 #include "lessonkit/assets.h"
+#include "lessonkit/internal/pixelfile.h"
+#include "lessonkit/internal/qt_bridge.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 
@@ -191,6 +194,37 @@ TEST(PictureGeneration, SameBytesEveryTime)
             EXPECT_EQ(differing, 0) << m.name;
         }
     }
+}
+
+// Big pictures go into the programs as their pixels instead of PNG: the pixel
+// file beside each must hold exactly what decoding its PNG gives, and the
+// program must draw those pixels (phases' start picture, built into this test).
+TEST(PictureGeneration, BigPicturesAreBuiltInAsTheirPixels)
+{
+    int big = 0;
+    for (const std::string& program : picgen::programs())
+        for (const Made& m : made(program)) {
+            const std::string base = std::string(PICGEN_OUT_DIR) + "/" + program + "/" + m.name;
+            QFile pixels(QString::fromStdString(base + lk::pixelfile::kSuffix));
+            if (!lk::pixelfile::worthIt(m.image.w, m.image.h)) {
+                EXPECT_FALSE(pixels.exists()) << m.name;
+                continue;
+            }
+            ++big;
+            ASSERT_TRUE(pixels.open(QIODevice::ReadOnly)) << m.name << ": no pixel file written by the build";
+            const QByteArray bytes = pixels.readAll();
+            const QImage stored = lk::pixelfile::decode(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+            EXPECT_TRUE(stored == lk::pixelfile::screenPixels(QImage(QString::fromStdString(base + ".png")))) << m.name;
+            // A file cut short is refused, not read past its end.
+            EXPECT_TRUE(lk::pixelfile::decode(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size() - 1).isNull());
+        }
+    EXPECT_GE(big, 2); // the start pictures of lesson_phases and lesson_mechanical
+
+    const lk::Picture start = lk::LoadPicture("phases", "TFormStart.Image1");
+    ASSERT_EQ(start.Width(), 1200);
+    ASSERT_EQ(start.Height(), 865);
+    const QImage png(QString::fromStdString(std::string(PICGEN_OUT_DIR) + "/phases/TFormStart.Image1.png"));
+    EXPECT_TRUE(start.impl()->pixels() == lk::pixelfile::screenPixels(png));
 }
 
 TEST(PictureContent, FramesDeclaredTheSameAreIdentical)

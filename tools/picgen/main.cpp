@@ -20,6 +20,7 @@
 #include "backgrounds.h"
 #include "generate.h"
 #include "icons.h"
+#include "lessonkit/internal/pixelfile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -142,7 +143,22 @@ int generate(const std::string& outDir, const std::string& assetsDir, const std:
             std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(target));
             return 1;
         }
-        qrc += "  <file>" + rel + "</file>\n";
+        // A big picture goes into the program as the pixels it is drawn with
+        // (decoded from the PNG just written, as the program would), so that
+        // the program need not decode it at start-up; the PNG stays beside it.
+        const QImage written(target);
+        if (lk::pixelfile::worthIt(written.width(), written.height())) {
+            const QString pixelsRel = rel.chopped(4) + lk::pixelfile::kSuffix;
+            QFile pixels(qs(outDir) + "/" + pixelsRel);
+            if (!pixels.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                pixels.write(lk::pixelfile::encode(lk::pixelfile::screenPixels(written))) < 0) {
+                std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(pixels.fileName()));
+                return 1;
+            }
+            qrc += "  <file>" + pixelsRel + "</file>\n";
+        } else {
+            qrc += "  <file>" + rel + "</file>\n";
+        }
     }
     qrc += "</qresource>\n</RCC>\n";
     QFile f(qs(outDir + "/" + program + ".qrc"));
