@@ -191,6 +191,9 @@ foreach(_lk_prog IN LISTS _lk_installed)
   # The manual page, gzipped as Debian keeps them (-n: no name or time stamp
   # in the file, so it is the same at every build).
   set(LK_PROGRAM ${_lk_prog})
+  # The example of --lesson: the first chapter's first lesson, as its desktop action opens it.
+  list(GET _lk_actions_${_lk_prog} 0 LK_MAN_EXAMPLE_LESSON)
+  string(REGEX REPLACE ".*\\|" "" LK_MAN_EXAMPLE_LESSON "${LK_MAN_EXAMPLE_LESSON}")
   string(TOUPPER ${_lk_prog} LK_PROGRAM_UPPER)
   set(_lk_topics ${CMAKE_CURRENT_LIST_DIR}/man/${_lk_prog}.roff)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_lk_topics})
