@@ -7,7 +7,7 @@
 
 #include <QApplication>
 
-#include <iostream>
+#include <cstdio>
 #include <memory>
 
 namespace lk {
@@ -115,7 +115,7 @@ void Application::ShowMain()
 
 int Application::Run()
 {
-    if (const auto status = StartFromCommandLine(*this, ProgramArguments(), std::cout, std::cerr))
+    if (const auto status = StartFromCommandLine(*this, ProgramArguments(), stdout, stderr))
         return *status;
     ShowMain();
     if (ended_)

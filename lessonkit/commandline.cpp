@@ -13,39 +13,31 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <numeric>
 
 namespace lk {
 
+// The option names are compared (compare, starts_with), never shown.
 LessonOptions ParseLessonOptions(const std::vector<std::string>& args)
 {
-    static const std::string kLesson = "--lesson";
     LessonOptions o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--list-lessons") {
+        if (a.compare("--list-lessons") == 0) {
             o.list = true;
-        } else if (a == kLesson) {
+        } else if (a.compare("--lesson") == 0) {
             // The name is the next argument, unless that is an option itself.
-            if (i + 1 < args.size() && !args[i + 1].starts_with("-")) {
-                o.lesson = args[++i];
-                o.error.clear();
-            } else {
-                o.lesson.reset();
-                o.error = "--lesson";
-            }
-        } else if (a.starts_with(kLesson + "=")) {
-            o.lesson = a.substr(kLesson.size() + 1);
-            o.error.clear();
-            if (o.lesson->empty()) {
-                o.lesson.reset();
-                o.error = "--lesson";
-            }
+            const bool named = i + 1 < args.size() && !args[i + 1].starts_with("-");
+            o.lesson = named ? std::optional<std::string>(args[++i]) : std::nullopt;
+            o.missingName = !named;
+        } else if (a.starts_with("--lesson=")) {
+            const std::string name = a.substr(a.find('=') + 1);
+            o.lesson = name.empty() ? std::nullopt : std::optional<std::string>(name);
+            o.missingName = name.empty();
         }
     }
-    if (!o.error.empty())
-        o.error = "--lesson braucht den Fensternamen einer Lektion / --lesson needs a lesson's window name";
     return o;
 }
 
@@ -197,45 +189,46 @@ std::vector<std::string> ProgramArguments()
     return v;
 }
 
-std::optional<int> StartFromCommandLine(Application& app, const std::vector<std::string>& args, std::ostream& out,
-                                        std::ostream& err)
+std::optional<int> StartFromCommandLine(Application& app, const std::vector<std::string>& args, std::FILE* out,
+                                        std::FILE* err)
 {
     const LessonOptions o = ParseLessonOptions(args);
-    if (!o.list && !o.lesson && o.error.empty())
+    if (!o.list && !o.lesson && !o.missingName)
         return std::nullopt;
     std::vector<Route> lessons;
     for (const Route& r : Routes(app))
         if (r.lesson)
             lessons.push_back(r);
     const std::string program = QCoreApplication::applicationName().toStdString();
+    const char* prog = program.c_str();
     if (o.list) {
         for (const Route& r : lessons)
-            out << r.window->ClassName() << '\t' << r.window->Caption() << '\n';
-        out.flush();
+            std::fprintf(out, "%s\t%s\n", r.window->ClassName().c_str(), r.window->Caption().c_str());
+        std::fflush(out);
         return 0;
     }
     std::vector<std::string> names;
     for (const Route& r : lessons)
         names.push_back(r.window->ClassName());
-    if (!o.error.empty()) {
-        err << program << ": " << o.error << '\n';
+    if (o.missingName) {
+        std::fprintf(err, "%s: --lesson braucht den Fensternamen einer Lektion / --lesson needs a lesson's window name\n",
+                     prog);
         if (!names.empty())
-            err << "  z. B. / e.g.: " << program << " --lesson " << names.front() << '\n';
-        err << "  Alle Lektionen / all lessons: " << program << " --list-lessons\n";
+            std::fprintf(err, "  z. B. / e.g.: %s --lesson %s\n", prog, names.front().c_str());
+        std::fprintf(err, "  Alle Lektionen / all lessons: %s --list-lessons\n", prog);
         return 2;
     }
     const auto it = std::find_if(lessons.begin(), lessons.end(),
                                  [&](const Route& r) { return r.window->ClassName() == *o.lesson; });
     if (it == lessons.end()) {
-        err << program << ": unbekannte Lektion \"" << *o.lesson << "\" / unknown lesson \"" << *o.lesson << "\"\n";
-        const auto near = ClosestNames(*o.lesson, names);
-        if (!near.empty()) {
-            err << "  Am nächsten / closest:";
-            for (size_t i = 0; i < near.size(); ++i)
-                err << (i ? ", " : " ") << near[i];
-            err << '\n';
-        }
-        err << "  Alle Lektionen / all lessons: " << program << " --list-lessons\n";
+        const char* name = o.lesson->c_str();
+        std::fprintf(err, "%s: unbekannte Lektion \"%s\" / unknown lesson \"%s\"\n", prog, name, name);
+        std::string near;
+        for (const std::string& n : ClosestNames(*o.lesson, names))
+            near += (near.empty() ? "" : ", ") + n;
+        if (!near.empty())
+            std::fprintf(err, "  Am nächsten / closest: %s\n", near.c_str());
+        std::fprintf(err, "  Alle Lektionen / all lessons: %s --list-lessons\n", prog);
         return 2;
     }
     app.ShowMain();

@@ -13,8 +13,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,7 +27,7 @@ class Form;
 struct LessonOptions {
     bool list = false;                 // --list-lessons
     std::optional<std::string> lesson; // --lesson NAME or --lesson=NAME (the last one given)
-    std::string error;                 // a --lesson without a name; empty when the options are fine
+    bool missingName = false;          // the last --lesson has no name
 };
 
 // The lesson options among a program's arguments (without the program name).
@@ -66,7 +66,7 @@ std::vector<std::string> ProgramArguments();
 // bad --lesson (status 2) and returns the status the program ends with;
 // returns nothing when the program goes on, after showing the main window and
 // starting the way to the lesson named by --lesson, if any.
-std::optional<int> StartFromCommandLine(Application& app, const std::vector<std::string>& args, std::ostream& out,
-                                        std::ostream& err);
+std::optional<int> StartFromCommandLine(Application& app, const std::vector<std::string>& args, std::FILE* out,
+                                        std::FILE* err);
 
 } // namespace lk

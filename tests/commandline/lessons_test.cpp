@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,13 +29,37 @@ const std::map<std::string, std::string> kOverview = {
     {"lesson_metallography", "TFormMetallo"},
 };
 
+// The program's start from the command line: its status (if it ends) and what
+// it writes to standard output and standard error.
+struct Started {
+    std::optional<int> status;
+    std::string out, err;
+};
+
+Started start(lk::Application& app, const std::vector<std::string>& args)
+{
+    char *out = nullptr, *err = nullptr;
+    size_t outSize = 0, errSize = 0;
+    std::FILE* outFile = open_memstream(&out, &outSize);
+    std::FILE* errFile = open_memstream(&err, &errSize);
+    Started s;
+    s.status = lk::StartFromCommandLine(app, args, outFile, errFile);
+    std::fclose(outFile);
+    std::fclose(errFile);
+    s.out.assign(out, outSize);
+    s.err.assign(err, errSize);
+    std::free(out);
+    std::free(err);
+    return s;
+}
+
 std::vector<std::pair<std::string, std::string>> listed(lk::Application& app)
 {
-    std::ostringstream out, err;
-    EXPECT_EQ(lk::StartFromCommandLine(app, {"--list-lessons"}, out, err), 0);
-    EXPECT_EQ(err.str(), "");
+    const Started s = start(app, {"--list-lessons"});
+    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.err, "");
     std::vector<std::pair<std::string, std::string>> v;
-    std::istringstream lines(out.str());
+    std::istringstream lines(s.out);
     for (std::string line; std::getline(lines, line);) {
         const auto tab = line.find('\t');
         EXPECT_NE(tab, std::string::npos) << line;
@@ -47,7 +74,7 @@ TEST(LessonsFromTheCommandLine, EveryListedLessonOpensAlongTheMenusAndEscWalksBa
         SCOPED_TRACE(p.name);
         lk::test::Harness h(p.create, 1024, 768);
         lk::Application& app = h.app();
-        lk::Form* start = app.MainForm();
+        lk::Form* startWindow = app.MainForm();
         const std::string overview = kOverview.at(p.name);
 
         const auto lessons = listed(app);
@@ -57,15 +84,15 @@ TEST(LessonsFromTheCommandLine, EveryListedLessonOpensAlongTheMenusAndEscWalksBa
         for (const auto& [name, caption] : lessons)
             EXPECT_TRUE(names.insert(name).second) << name << " listed twice";
         for (lk::Form* f : app.Forms()) {
-            const bool lesson = f != start && f->ClassName() != overview && !dynamic_cast<lk::InfoForm*>(f);
+            const bool lesson = f != startWindow && f->ClassName() != overview && !dynamic_cast<lk::InfoForm*>(f);
             EXPECT_EQ(names.count(f->ClassName()) == 1, lesson) << f->ClassName();
         }
 
         for (const auto& [name, caption] : lessons) {
             SCOPED_TRACE(name);
-            std::ostringstream out, err;
-            EXPECT_EQ(lk::StartFromCommandLine(app, {"--lesson", name}, out, err), std::nullopt);
-            EXPECT_EQ(err.str(), "");
+            const Started s = start(app, {"--lesson", name});
+            EXPECT_EQ(s.status, std::nullopt);
+            EXPECT_EQ(s.err, "");
             ASSERT_NE(app.TopForm(), nullptr);
             EXPECT_EQ(app.TopForm()->ClassName(), name);
             EXPECT_EQ(app.TopForm()->Caption(), caption);
@@ -75,9 +102,9 @@ TEST(LessonsFromTheCommandLine, EveryListedLessonOpensAlongTheMenusAndEscWalksBa
             const std::vector<std::string> expected =
                 overview.empty() ? std::vector<std::string>{name} : std::vector<std::string>{overview, name};
             EXPECT_EQ(stack, expected);
-            for (size_t i = 0; i < stack.size() && app.TopForm() != start; ++i)
+            for (size_t i = 0; i < stack.size() && app.TopForm() != startWindow; ++i)
                 h.esc();
-            EXPECT_EQ(app.TopForm(), start);
+            EXPECT_EQ(app.TopForm(), startWindow);
             EXPECT_TRUE(app.ModalStack().empty());
             EXPECT_FALSE(h.ended());
         }
@@ -108,11 +135,11 @@ TEST(LessonsFromTheCommandLine, ABadNameEndsWithStatus2AndTheClosestNames)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
-        std::ostringstream out, err;
-        EXPECT_EQ(lk::StartFromCommandLine(h.app(), c.args, out, err), 2);
-        EXPECT_NE(err.str().find(c.inError), std::string::npos) << err.str();
-        EXPECT_NE(err.str().find("--list-lessons"), std::string::npos) << err.str();
-        EXPECT_EQ(out.str(), "");
+        const Started s = start(h.app(), c.args);
+        EXPECT_EQ(s.status, 2);
+        EXPECT_NE(s.err.find(c.inError), std::string::npos) << s.err;
+        EXPECT_NE(s.err.find("--list-lessons"), std::string::npos) << s.err;
+        EXPECT_EQ(s.out, "");
         EXPECT_TRUE(h.app().ModalStack().empty());
     }
 }

@@ -18,7 +18,7 @@ TEST(LessonOptions, ParsesListLessonAndMissingNames)
         std::vector<std::string> args;
         bool list;
         std::optional<std::string> lesson;
-        bool error;
+        bool error; // a --lesson without a name
     };
     const Case cases[] = {
         {{}, false, std::nullopt, false},
@@ -43,7 +43,7 @@ TEST(LessonOptions, ParsesListLessonAndMissingNames)
         const lk::LessonOptions o = lk::ParseLessonOptions(c.args);
         EXPECT_EQ(o.list, c.list);
         EXPECT_EQ(o.lesson, c.lesson);
-        EXPECT_EQ(!o.error.empty(), c.error) << o.error;
+        EXPECT_EQ(o.missingName, c.error);
     }
 }
 
