@@ -2,10 +2,12 @@
 // The program's windows, the modal stack and the event loop.
 #include "application.h"
 
+#include "commandline.h"
 #include "internal/widgets.h"
 
 #include <QApplication>
 
+#include <cstdio>
 #include <memory>
 
 namespace lk {
@@ -61,6 +63,17 @@ Form* Application::TopForm() const
     return m && m->Showing() ? m : nullptr;
 }
 
+void Application::noteOpens(const Component* item, std::function<Form&()> target)
+{
+    opens_[item] = std::move(target);
+}
+
+Form* Application::OpenedBy(const Component* item) const
+{
+    const auto it = opens_.find(item);
+    return it == opens_.end() ? nullptr : &it->second();
+}
+
 void Application::pushModal(Form* f)
 {
     if (f != MainForm())
@@ -102,6 +115,8 @@ void Application::ShowMain()
 
 int Application::Run()
 {
+    if (const auto status = StartFromCommandLine(*this, ProgramArguments(), stdout, stderr))
+        return *status;
     ShowMain();
     if (ended_)
         return 0;

@@ -9,6 +9,7 @@
 #include "screen.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -37,6 +38,9 @@ public:
     }
 
     // Shows the main window and runs the event loop; returns the exit status.
+    // The command line's lesson options are handled first (commandline.h):
+    // --list-lessons and a bad --lesson end the program before any window shows,
+    // --lesson opens the lesson over the main window.
     int Run();
     // Shows the main window (activation, repaint, show) without running the loop.
     void ShowMain();
@@ -65,7 +69,13 @@ public:
     const std::vector<std::string>& ErrorMessages() const { return errors_; }
     void ClearErrorMessages() { errors_.clear(); }
 
+    // The window a menu item or button opens when chosen (recorded by
+    // lk::Opens), or null; lets the menu path to a window be worked out
+    // without choosing anything.
+    Form* OpenedBy(const Component* item) const;
+
     // Framework use.
+    void noteOpens(const Component* item, std::function<Form&()> target);
     void pushModal(Form* f);
     void popModal(Form* f);
     void endProgram();
@@ -75,6 +85,7 @@ private:
     void adopt(std::unique_ptr<Form> f);
     std::vector<std::unique_ptr<Form>> forms_;
     std::vector<Form*> modal_;
+    std::map<const Component*, std::function<Form&()>> opens_;
     bool testMode_ = false;
     bool ended_ = false;
     bool running_ = false;

@@ -58,10 +58,13 @@ private:
 
 // Makes a menu item (or button) open window T modally when chosen:
 //     lk::Opens<TFormZuTyp1>(VollkommeneLslichkeitimflssigenundfestenZustandTyp11);
+// The item is also noted as the way to T, so a lesson named on the command
+// line is opened along the same menus.
 template <typename T, typename Item>
 void Opens(Item& item)
 {
     item.OnClick = [] { Application::Current()->Get<T>().ShowModal(); };
+    Application::Current()->noteOpens(&item, []() -> Form& { return Application::Current()->Get<T>(); });
 }
 
 } // namespace lk

@@ -4,6 +4,7 @@
 #include "screen.h"
 
 #include "canvas.h"
+#include "commandline.h"
 #include "internal/keyboard.h"
 #include "internal/qt_bridge.h"
 
@@ -90,6 +91,11 @@ void Platform::SetScreenOverride(int w, int h)
 
 Platform::Platform(int& argc, char** argv)
 {
+    // Listing the lessons, or refusing a --lesson without a name, shows no
+    // window: it needs no display, so it works in a script or over ssh too.
+    const LessonOptions lessons = ParseLessonOptions(argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{});
+    if (lessons.list || lessons.missingName)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     g_qapp = new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new LessonStyle);

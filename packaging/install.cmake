@@ -47,6 +47,51 @@ set(_lk_summary_lesson_metallography "Lernprogramm zu den Untersuchungsverfahren
 set(_lk_description_lesson_metallography
     "Das Lernprogramm stellt die Untersuchungsverfahren der Metallographie vor: die makroskopische Untersuchung, die Lichtmikroskopie, die Rasterelektronenmikroskopie mit Sekundär- und Rückstreuelektronen und die Mikrobereichsanalyse.")
 
+# The desktop entries' actions (the launcher's right-click menu): one per
+# chapter of the program, in the order of its menus, opening the chapter's
+# first lesson with --lesson. Each is "<action id>|<English name>|<German
+# name>|<window>"; the real_lessons test checks every window against the
+# program's --list-lessons.
+set(_lk_actions_lesson_ndt
+    "introduction|Introduction|Einleitung|TFormZFWP"
+    "radiography|Radiographic testing|Röntgenprüfung|TFormRoentgen2"
+    "ultrasonic|Ultrasonic testing|Ultraschallprüfung|TFormUSa"
+    "penetrant|Dye penetrant testing|Farbeindringverfahren|TFormFarbe1"
+    "magnetic|Magnetic particle testing|Magnetpulverprüfung|TFormMagnet1")
+set(_lk_actions_lesson_phases
+    "binary|Phase diagrams|Zustandsschaubilder|TFormAllZudia"
+    "ironcarbon|Iron-carbon diagram|Zustandsschaubild Eisen-Kohlenstoff|TFormAllEKD"
+    "transformation|Time-dependent transformations|Zeitabhängige Zustandsänderungen|TFormZZAll"
+    "heattreatment|Heat treatment|Wärmebehandlung|TFormDefWarm")
+set(_lk_actions_lesson_mechanical
+    "hardness|Hardness testing|Härteprüfung|TFormHaerte"
+    "impact|Notched-bar impact test|Kerbschlagbiegeversuch|TFormKerbHa"
+    "tensile|Tensile test|Zugversuch|TFormZUgMa"
+    "fatigue|Fatigue test|Dauerschwingversuch|TFormDauerText")
+set(_lk_actions_lesson_metallography
+    "macroscopy|Macroscopic examination|Makroskopie|TFormMakroEin"
+    "lightmicroscopy|Light microscopy|Lichtmikroskopie|TFormLMEin"
+    "sem|Scanning electron microscope|Rasterelektronenmikroskop|TFormREMEin"
+    "microanalysis|Microanalysis|Mikrobereichsanalysen|TFormREMEDXEin")
+
+# lk_desktop_actions(<program>): LK_DESKTOP_ACTION_IDS (the Actions= list) and
+# LK_DESKTOP_ACTIONS (the action groups) of the program's desktop entry.
+function(lk_desktop_actions prog)
+  set(ids)
+  set(groups)
+  foreach(action IN LISTS _lk_actions_${prog})
+    string(REPLACE "|" ";" f "${action}")
+    list(GET f 0 id)
+    list(GET f 1 name)
+    list(GET f 2 name_de)
+    list(GET f 3 window)
+    string(APPEND ids "${id};")
+    string(APPEND groups "\n[Desktop Action ${id}]\nName=${name}\nName[de]=${name_de}\nExec=${prog} --lesson ${window}\n")
+  endforeach()
+  set(LK_DESKTOP_ACTION_IDS "${ids}" PARENT_SCOPE)
+  set(LK_DESKTOP_ACTIONS "${groups}" PARENT_SCOPE)
+endfunction()
+
 # Search words of the desktop entries and the metainfo: the German ones
 # (Keywords[de]) and, for the untranslated Keywords=, the German and the
 # English ones together, so that either finds the program.
@@ -126,6 +171,7 @@ foreach(_lk_prog IN LISTS _lk_installed)
   lk_keyword_elements(_lk_xml_all "" ${_lk_all})
   lk_keyword_elements(_lk_xml_de de ${_lk_de})
   set(LK_METAINFO_KEYWORDS "${_lk_xml_all}${_lk_xml_de}")
+  lk_desktop_actions(${_lk_prog})
   configure_file(${CMAKE_CURRENT_LIST_DIR}/lesson.desktop.in
                  ${CMAKE_BINARY_DIR}/packaging/${LK_APP_ID}.desktop @ONLY)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/lesson.metainfo.xml.in
@@ -145,6 +191,9 @@ foreach(_lk_prog IN LISTS _lk_installed)
   # The manual page, gzipped as Debian keeps them (-n: no name or time stamp
   # in the file, so it is the same at every build).
   set(LK_PROGRAM ${_lk_prog})
+  # The example of --lesson: the first chapter's first lesson, as its desktop action opens it.
+  list(GET _lk_actions_${_lk_prog} 0 LK_MAN_EXAMPLE_LESSON)
+  string(REGEX REPLACE ".*\\|" "" LK_MAN_EXAMPLE_LESSON "${LK_MAN_EXAMPLE_LESSON}")
   string(TOUPPER ${_lk_prog} LK_PROGRAM_UPPER)
   set(_lk_topics ${CMAKE_CURRENT_LIST_DIR}/man/${_lk_prog}.roff)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_lk_topics})

@@ -116,6 +116,7 @@ TEST(SpellingVisibility, SetsAsideNamesFontsPicturesPathsAndDiagnostics)
             throw std::logic_error("window not created");
             std::cerr << "bad " << x << "frame"; y = "Zeile";
             if (n.rfind("adobe-", 0) == 0) s = s.substr(6);
+            qputenv("QT_QPA_PLATFORM", "offscreen");
             throw ConvertError("'" + t + "' ist kein gültiger Integerwert");)",
          {"Zeile", "'", "' ist kein gültiger Integerwert"}},
     };

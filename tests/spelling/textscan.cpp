@@ -306,6 +306,8 @@ bool hiddenCallee(std::string_view name)
         // texts searched for or compared against
         "find", "rfind", "find_first_of", "find_first_not_of", "find_last_of", "find_last_not_of", "starts_with",
         "ends_with", "compare", "getenv",
+        // environment variables set for the toolkit
+        "qputenv", "setenv",
         // Qt names that are not texts: object names, widget styles, properties
         "setObjectName", "setStyle", "setStyleSheet", "setProperty", "property"};
     return kNames.contains(name);

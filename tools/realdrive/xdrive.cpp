@@ -13,6 +13,12 @@
 //       A program that ends on its own (Esc or close in its start window)
 //       must end with status 0 and is started again; at the end Esc closes
 //       every window and the program must end with status 0.
+//   lk_xdrive lesson <program binary> <window name> <caption> <windows>
+//       Starts the program with --lesson <window name>: the window with that
+//       caption must come up and take the keys, with <windows> windows of the
+//       program open in all (start window, overview, lesson). Esc then closes
+//       them one by one back to the start window, and Esc there must end the
+//       program with status 0.
 //
 // Needs DISPLAY with a running EWMH window manager (the client list and the
 // active window are read from the root window). Exits 0 when every check
@@ -371,12 +377,16 @@ class Driver {
 public:
     Driver(X& x, std::string binary) : x_(x), binary_(std::move(binary)) {}
 
-    bool start()
+    bool start(const std::vector<std::string>& args = {})
     {
+        std::vector<char*> argv{binary_.data()};
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
         pid_ = fork();
         if (pid_ == 0) {
             setenv("QT_QPA_PLATFORM", "xcb", 1);
-            execl(binary_.c_str(), binary_.c_str(), static_cast<char*>(nullptr));
+            execv(binary_.c_str(), argv.data());
             std::perror("exec");
             _exit(127);
         }
@@ -662,6 +672,52 @@ int regress(X& x, Driver& d, const Plan& plan)
 }
 
 // ---------------------------------------------------------------------------
+// lesson
+
+int lesson(X& x, Driver& d, const std::string& program, const std::string& name, const std::string& caption,
+           size_t windows)
+{
+    if (!d.start({"--lesson", name}))
+        return 1;
+    const ::Window w = d.waitNew(caption, {});
+    if (!w)
+        return fail(d, "--lesson " + name + ": no window \"" + caption + "\""), 1;
+    // It takes the keys without being activated by hand.
+    const auto deadline = Clock::now() + std::chrono::milliseconds(5000);
+    while (x.active() != w && Clock::now() < deadline)
+        pause(10);
+    if (x.active() != w)
+        return fail(d, "--lesson " + name + ": the lesson is not the active window"), 1;
+    std::vector<::Window> chain = d.windows();
+    std::string shown;
+    for (::Window c : chain)
+        shown += (shown.empty() ? "\"" : " > \"") + x.caption(c) + "\"";
+    if (chain.size() != windows || chain.back() != w)
+        return fail(d, "--lesson " + name + ": expected " + std::to_string(windows) + " windows, the lesson on top, saw " +
+                           shown),
+               1;
+    const ::Window startWin = chain.front();
+    while (chain.size() > 1)
+        if (!closeTop(d, chain, name + ": back to the start window"))
+            return 1;
+    if (d.windows() != std::vector<::Window>{startWin})
+        return fail(d, name + ": more than the start window left after Esc"), 1;
+    if (!d.focus(startWin))
+        return fail(d, name + ": could not activate the start window at the end"), 1;
+    d.act(startWin, "keys Escape");
+    if (!d.waitEnd(15000)) {
+        fail(d, name + ": the program did not end after Esc in its start window");
+        d.kill();
+        return 1;
+    }
+    if (!d.endedCleanly())
+        return fail(d, name + ": the program's end"), 1;
+    std::printf("ok   %s --lesson %s: %s, Esc back to the start window, exit status 0\n", program.c_str(),
+                name.c_str(), shown.c_str());
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
 // monkey
 
 int monkey(X& x, Driver& d, const Plan& plan, int events, unsigned seed, const std::string& replay)
@@ -787,13 +843,25 @@ int monkey(X& x, Driver& d, const Plan& plan, int events, unsigned seed, const s
 int main(int argc, char** argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (!((mode == "regress" && argc == 4) || (mode == "monkey" && argc == 6))) {
+    if (!((mode == "regress" && argc == 4) || (mode == "monkey" && argc == 6) || (mode == "lesson" && argc == 6))) {
         std::fprintf(stderr, "usage: lk_xdrive regress <program binary> <plan file>\n"
-                             "       lk_xdrive monkey <program binary> <plan file> <events> <seed>\n");
+                             "       lk_xdrive monkey <program binary> <plan file> <events> <seed>\n"
+                             "       lk_xdrive lesson <program binary> <window name> <caption> <windows>\n");
         return 2;
     }
     const std::string binary = argv[2];
     std::string program = binary.substr(binary.find_last_of('/') + 1);
+    if (mode == "lesson") {
+        X x;
+        if (!x.open()) {
+            std::fprintf(stderr, "lk_xdrive: cannot open the display (with XTest)\n");
+            return 2;
+        }
+        Driver d(x, binary);
+        const int rc = lesson(x, d, program, argv[3], argv[4], static_cast<size_t>(std::atoi(argv[5])));
+        d.kill();
+        return rc;
+    }
     const auto plan = readPlan(argv[3], program);
     if (!plan) {
         std::fprintf(stderr, "lk_xdrive: no plan for %s in %s\n", program.c_str(), argv[3]);
