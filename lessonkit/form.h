@@ -108,6 +108,8 @@ public:
 
     struct Impl;
     Impl* impl() const { return d_.get(); }
+    // Framework use: the zoom changed; sizes, fonts and the picture follow it.
+    void applyZoom();
 
 private:
     friend class Component;
@@ -118,6 +120,9 @@ private:
     void registerComponent(Component* c);
     void unregisterComponent(Component* c);
     void layout();
+    void placeWindow();
+    Point windowSize() const; // on the screen, zoomed
+    int menuBarHeight() const;
     void paintArea(const Rect& r);
 
     std::string className_;
