@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace lk {
 
@@ -81,6 +82,22 @@ void Canvas::LineTo(int x, int y)
 {
     const Point a = PenPos;
     PenPos = {x, y};
+    const int k = zoom::ScaledLength(1);
+    if (k > 1 && Pen.Width <= 1 && Pen.Style == psSolid) {
+        // A thin solid line zoomed: the band its zoomed pixels cover, k pixels
+        // across its main direction, from the first point up to (without) the
+        // last, so consecutive lines meet without overlapping, as they do at 100 %.
+        const Point A = onSurface(host_, a.x, a.y), B = onSurface(host_, x, y);
+        if (A == B)
+            return;
+        const bool alongX = std::abs(B.x - A.x) >= std::abs(B.y - A.y);
+        const Point d = alongX ? Point{0, k} : Point{k, 0};
+        const Point band[] = {A, B, {B.x + d.x, B.y + d.y}, {A.x + d.x, A.y + d.y}};
+        const lk::Pen outline{Pen.Color, 1, psClear, Pen.Mode};
+        const lk::Brush fill{Pen.Color, bsSolid};
+        rasterise(host_, [&](const raster::Bitmap& bm, const Rect& clip) { return raster::polygon(bm, clip, band, outline, fill); });
+        return;
+    }
     rasterise(host_, [&](const raster::Bitmap& bm, const Rect& clip) {
         return raster::line(bm, clip, onSurface(host_, a.x, a.y), onSurface(host_, x, y), zoomed(Pen));
     });

@@ -155,6 +155,9 @@ void Form::placeWindow()
 
 void Form::applyZoom()
 {
+    // The application's font reaches the menu bar only with the next events;
+    // the window's height depends on the bar's, so it takes the font now.
+    d_->bar->setFont(QApplication::font());
     placeWindow();
     for (auto* c : components_)
         if (auto* w = dynamic_cast<WidgetControl*>(c))

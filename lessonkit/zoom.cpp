@@ -159,9 +159,12 @@ void FitWindows(Application& app)
     if (!g_fitPending)
         return;
     g_fitPending = false;
+    // The windows that fill the screen by their sizing rule (start windows,
+    // overviews) fit at no zoom above 100 %; the lesson windows decide.
     std::vector<Size> sizes;
     for (Form* f : app.Forms())
-        sizes.push_back({f->Width(), f->Height()});
+        if (f->Width() < Screen::Width() || f->Height() < Screen::Height())
+            sizes.push_back({f->Width(), f->Height()});
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, Screen::Width(), Screen::Height());
     SetPercent(FitPercent(avail.width(), avail.height(), sizes));

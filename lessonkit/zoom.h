@@ -57,7 +57,8 @@ struct Parsed {
 Parsed ParseArguments(std::span<const std::string> args);
 
 // The largest step at which windows of these unzoomed sizes all fit an area
-// of availW x availH (100 if none larger does).
+// of availW x availH (100 if none larger does). `fit` asks it for the lesson
+// windows, leaving out those that fill the screen whatever the zoom.
 struct Size {
     int w = 0;
     int h = 0;
