@@ -82,16 +82,18 @@ void Canvas::LineTo(int x, int y)
 {
     const Point a = PenPos;
     PenPos = {x, y};
-    const int k = zoom::ScaledLength(1);
-    if (k > 1 && Pen.Width <= 1 && Pen.Style == psSolid) {
-        // A thin solid line zoomed: the band its zoomed pixels cover, k pixels
-        // across its main direction, from the first point up to (without) the
-        // last, so consecutive lines meet without overlapping, as they do at 100 %.
+    if (zoom::Active() && Pen.Width <= 1 && Pen.Style == psSolid) {
+        // A thin solid line zoomed: the band its zoomed pixels cover, as thick
+        // across its main direction as its first lesson pixel is zoomed (so
+        // lines drawn row by row fill their area without gaps), from the first
+        // point up to (without) the last, so consecutive lines meet without
+        // overlapping, as they do at 100 %.
+        const Rect cr = host_->canvasRect();
         const Point A = onSurface(host_, a.x, a.y), B = onSurface(host_, x, y);
         if (A == B)
             return;
         const bool alongX = std::abs(B.x - A.x) >= std::abs(B.y - A.y);
-        const Point d = alongX ? Point{0, k} : Point{k, 0};
+        const Point d = alongX ? Point{0, zoom::Scaled(a.y + cr.top + 1) - A.y} : Point{zoom::Scaled(a.x + cr.left + 1) - A.x, 0};
         const Point band[] = {A, B, {B.x + d.x, B.y + d.y}, {A.x + d.x, A.y + d.y}};
         const lk::Pen outline{Pen.Color, 1, psClear, Pen.Mode};
         const lk::Brush fill{Pen.Color, bsSolid};

@@ -154,18 +154,25 @@ TEST_F(ZoomedWindow, FiguresAreDrawnAtTheZoomedResolutionAndNotXorStillErases)
     h.choose("&Lektion");
     zoom::SetPercent(150);
     lk::Canvas& c = f.Box.Canvas;
-    // A 1-pixel horizontal line from x 10 to 20 at y 5 of the box: 1.5 zoomed
-    // pixels high, rounded to 2, from Scaled(20) to Scaled(30) on the picture.
+    // A 1-pixel horizontal line from x 10 to 20 at y 5 of the box (15 on the
+    // picture) covers exactly the zoomed squares of its lesson pixels: rows
+    // Scaled(15) up to Scaled(16), columns Scaled(20) up to Scaled(30).
+    // Lines at y 6 and 7 land on the rows up to Scaled(17) and Scaled(18),
+    // so lines drawn row by row leave no gap.
     c.Pen = {lk::clRed, 1};
-    c.MoveTo(10, 5);
-    c.LineTo(20, 5);
+    for (int y = 5; y <= 7; ++y) {
+        c.MoveTo(10, y);
+        c.LineTo(20, y);
+    }
     const QImage& img = f.impl()->client->image;
-    const int y = zoom::Scaled(15), x0 = zoom::Scaled(20), x1 = zoom::Scaled(30);
+    const int y0 = zoom::Scaled(15), y1 = zoom::Scaled(18), x0 = zoom::Scaled(20), x1 = zoom::Scaled(30);
     int red = 0;
-    for (int yy = y - 2; yy <= y + 2; ++yy)
+    for (int yy = y0 - 2; yy < y1 + 2; ++yy)
         for (int x = x0 - 2; x < x1 + 2; ++x)
             red += (img.pixel(x, yy) & 0xFFFFFFu) == 0xFF0000u;
-    EXPECT_EQ(red, 2 * (x1 - x0));
+    EXPECT_EQ(red, (y1 - y0) * (x1 - x0));
+    for (int yy = y0; yy < y1; ++yy)
+        EXPECT_EQ(img.pixel(x0, yy) & 0xFFFFFFu, 0xFF0000u) << yy;
     EXPECT_EQ(c.Pixel(10, 5), lk::clRed);
     EXPECT_NE(c.Pixel(20, 5), lk::clRed);
 
