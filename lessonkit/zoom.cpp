@@ -25,10 +25,8 @@ bool g_fitPending = false;
 // Floor division for possibly negative numerators.
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-QSettings settings()
-{
-    return QSettings(QStringLiteral("lessonkit"), QCoreApplication::applicationName());
-}
+// The program's own settings file (~/.config/<program>.conf).
+QSettings settings() { return QSettings(QSettings::UserScope, QCoreApplication::applicationName()); }
 
 } // namespace
 
@@ -74,7 +72,7 @@ Parsed ParseArguments(std::span<const std::string> args)
         std::string value;
         if (args[i] == "--zoom") {
             if (i + 1 >= args.size()) {
-                out.error = "--zoom needs a value: a percentage (100, 125, 150, 175, 200, 250, 300) or fit";
+                out.error = "--zoom braucht einen Wert: 100, 125, 150, 175, 200, 250, 300 oder fit";
                 return out;
             }
             value = args[++i];
@@ -93,7 +91,7 @@ Parsed ParseArguments(std::span<const std::string> args)
                                 std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
             if (!digits || !IsStep(std::atoi(value.c_str()))) {
                 out.request.reset();
-                out.error = "--zoom " + value + ": not a zoom; use one of 100, 125, 150, 175, 200, 250, 300 or fit";
+                out.error = "--zoom " + value + ": keine Vergrößerung; erlaubt sind 100, 125, 150, 175, 200, 250, 300 oder fit";
                 return out;
             }
             r.percent = std::atoi(value.c_str());
@@ -139,7 +137,7 @@ void Start(int argc, char** argv)
         args.emplace_back(argv[i]);
     const Parsed parsed = ParseArguments(args);
     if (!parsed.error.empty()) {
-        const std::string name = argc > 0 ? argv[0] : "lesson";
+        const std::string name = argc > 0 ? argv[0] : std::string();
         std::fprintf(stderr, "%s: %s\n", name.substr(name.find_last_of('/') + 1).c_str(), parsed.error.c_str());
         std::exit(2);
     }
