@@ -145,6 +145,16 @@ void Canvas::Polyline(std::span<const Point> points)
 {
     if (points.empty())
         return;
+    if (zoom::Active() && Pen.Width <= 1 && Pen.Style == psSolid) {
+        // Zoomed, a thin solid polyline is its lines drawn one by one, the
+        // same pixels as at 100 %, where both are alike: a figure drawn one way
+        // and erased the other still erases.
+        PenPos = points.front();
+        for (size_t i = 1; i < points.size(); ++i)
+            LineTo(points[i].x, points[i].y);
+        PenPos = points.back();
+        return;
+    }
     PenPos = points.back();
     rasterise(host_, [&](const raster::Bitmap& bm, const Rect& clip) {
         return raster::polyline(bm, clip, onSurface(host_, points), zoomed(Pen));

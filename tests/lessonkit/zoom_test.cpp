@@ -197,6 +197,27 @@ TEST_F(ZoomedWindow, FiguresAreDrawnAtTheZoomedResolutionAndNotXorStillErases)
     EXPECT_EQ(f.impl()->client->image, mid);
 }
 
+TEST_F(ZoomedWindow, APolylineErasesTheSameLinesDrawnOneByOne)
+{
+    // At 100 % a polyline sets the pixels of its lines drawn one by one; a
+    // lesson may draw a figure one way and erase it the other.
+    h.choose("&Lektion");
+    lk::Canvas& c = f.Box.Canvas;
+    const std::vector<lk::Point> path{{5, 5}, {60, 9}, {70, 50}, {20, 120}, {150, 140}};
+    for (int p : {100, 125, 150, 200}) {
+        zoom::SetPercent(p);
+        h.repaint();
+        const QImage before = f.impl()->client->image.copy();
+        c.Pen = {lk::clBlue, 1, lk::psSolid, lk::pmNotXor};
+        c.Polyline(path);
+        EXPECT_NE(f.impl()->client->image, before) << p;
+        c.MoveTo(path[0].x, path[0].y);
+        for (size_t i = 1; i < path.size(); ++i)
+            c.LineTo(path[i].x, path[i].y);
+        EXPECT_EQ(f.impl()->client->image, before) << p;
+    }
+}
+
 TEST_F(ZoomedWindow, TextIsWrittenWithTheZoomedFontButMeasuredInLessonUnits)
 {
     h.choose("&Lektion");
