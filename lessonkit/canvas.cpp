@@ -5,18 +5,28 @@
 
 #include "internal/qt_bridge.h"
 #include "internal/raster.h"
+#include "zoom.h"
 
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace lk {
 
 namespace {
 
 Rect normalised(int x1, int y1, int x2, int y2) { return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)}; }
+
+// Hosts give their rectangles in lesson units; the picture is zoomed. Every
+// figure is zoomed before it is rasterised (coordinates, pen width, font
+// height), so it is drawn sharp at the picture's resolution, and the same
+// figure always lands on the same pixels (not-xor erases exactly).
+
+// The host's clip rectangle on the picture.
+Rect clipOnSurface(const CanvasHost* host) { return zoom::Scaled(host->clipRect()); }
 
 // Runs one rasteriser call on the host's picture (if it has one now) with the
 // host's clip rectangle, and shows what it changed.
@@ -29,7 +39,7 @@ void rasterise(CanvasHost* host, Op&& op)
     QImage& img = s->image;
     const raster::Bitmap bm{reinterpret_cast<std::uint32_t*>(img.bits()), img.width(), img.height(),
                             static_cast<int>(img.bytesPerLine() / 4)};
-    const Rect changed = op(bm, host->clipRect());
+    const Rect changed = op(bm, clipOnSurface(host));
     if (!changed.empty())
         s->changed(changed);
 }
@@ -38,13 +48,13 @@ void rasterise(CanvasHost* host, Op&& op)
 Point onSurface(const CanvasHost* host, int x, int y)
 {
     const Rect cr = host->canvasRect();
-    return {x + cr.left, y + cr.top};
+    return {zoom::Scaled(x + cr.left), zoom::Scaled(y + cr.top)};
 }
 
 Rect onSurface(const CanvasHost* host, int x1, int y1, int x2, int y2)
 {
     const Rect cr = host->canvasRect();
-    return {x1 + cr.left, y1 + cr.top, x2 + cr.left, y2 + cr.top};
+    return zoom::Scaled(Rect{x1 + cr.left, y1 + cr.top, x2 + cr.left, y2 + cr.top});
 }
 
 std::vector<Point> onSurface(const CanvasHost* host, std::span<const Point> points)
@@ -53,8 +63,17 @@ std::vector<Point> onSurface(const CanvasHost* host, std::span<const Point> poin
     std::vector<Point> v;
     v.reserve(points.size());
     for (const auto& p : points)
-        v.push_back({p.x + cr.left, p.y + cr.top});
+        v.push_back({zoom::Scaled(p.x + cr.left), zoom::Scaled(p.y + cr.top)});
     return v;
+}
+
+// The pen as the zoomed picture draws it: its width zoomed (a 1-pixel pen
+// becomes as wide as a zoomed pixel).
+Pen zoomed(const Pen& pen)
+{
+    Pen p = pen;
+    p.Width = zoom::ScaledLength(pen.Width);
+    return p;
 }
 
 } // namespace
@@ -63,43 +82,62 @@ void Canvas::LineTo(int x, int y)
 {
     const Point a = PenPos;
     PenPos = {x, y};
+    if (zoom::Active() && Pen.Width <= 1 && Pen.Style == psSolid) {
+        // A thin solid line zoomed: the band its zoomed pixels cover, as thick
+        // across its main direction as its first lesson pixel is zoomed (so
+        // lines drawn row by row fill their area without gaps), from the first
+        // point up to (without) the last, so consecutive lines meet without
+        // overlapping, as they do at 100 %.
+        const Rect cr = host_->canvasRect();
+        const Point A = onSurface(host_, a.x, a.y), B = onSurface(host_, x, y);
+        if (A == B)
+            return;
+        const bool alongX = std::abs(B.x - A.x) >= std::abs(B.y - A.y);
+        const Point d = alongX ? Point{0, zoom::Scaled(a.y + cr.top + 1) - A.y} : Point{zoom::Scaled(a.x + cr.left + 1) - A.x, 0};
+        const Point band[] = {A, B, {B.x + d.x, B.y + d.y}, {A.x + d.x, A.y + d.y}};
+        const lk::Pen outline{Pen.Color, 1, psClear, Pen.Mode};
+        const lk::Brush fill{Pen.Color, bsSolid};
+        rasterise(host_, [&](const raster::Bitmap& bm, const Rect& clip) { return raster::polygon(bm, clip, band, outline, fill); });
+        return;
+    }
     rasterise(host_, [&](const raster::Bitmap& bm, const Rect& clip) {
-        return raster::line(bm, clip, onSurface(host_, a.x, a.y), onSurface(host_, x, y), Pen);
+        return raster::line(bm, clip, onSurface(host_, a.x, a.y), onSurface(host_, x, y), zoomed(Pen));
     });
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     rasterise(host_, [&](const raster::Bitmap& bm, const Rect& clip) {
-        return raster::rectangle(bm, clip, onSurface(host_, x1, y1, x2, y2), Pen, Brush);
+        return raster::rectangle(bm, clip, onSurface(host_, x1, y1, x2, y2), zoomed(Pen), Brush);
     });
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     rasterise(host_, [&](const raster::Bitmap& bm, const Rect& clip) {
-        return raster::ellipse(bm, clip, onSurface(host_, x1, y1, x2, y2), Pen, Brush);
+        return raster::ellipse(bm, clip, onSurface(host_, x1, y1, x2, y2), zoomed(Pen), Brush);
     });
 }
 
 void Canvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight)
 {
     rasterise(host_, [&](const raster::Bitmap& bm, const Rect& clip) {
-        return raster::roundRect(bm, clip, onSurface(host_, x1, y1, x2, y2), cornerWidth, cornerHeight, Pen, Brush);
+        return raster::roundRect(bm, clip, onSurface(host_, x1, y1, x2, y2), zoom::ScaledLength(cornerWidth),
+                                 zoom::ScaledLength(cornerHeight), zoomed(Pen), Brush);
     });
 }
 
 void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
     rasterise(host_, [&](const raster::Bitmap& bm, const Rect& clip) {
-        return raster::arc(bm, clip, onSurface(host_, x1, y1, x2, y2), onSurface(host_, x3, y3), onSurface(host_, x4, y4), Pen);
+        return raster::arc(bm, clip, onSurface(host_, x1, y1, x2, y2), onSurface(host_, x3, y3), onSurface(host_, x4, y4), zoomed(Pen));
     });
 }
 
 void Canvas::Polygon(std::span<const Point> points)
 {
     rasterise(host_, [&](const raster::Bitmap& bm, const Rect& clip) {
-        return raster::polygon(bm, clip, onSurface(host_, points), Pen, Brush);
+        return raster::polygon(bm, clip, onSurface(host_, points), zoomed(Pen), Brush);
     });
 }
 
@@ -107,9 +145,19 @@ void Canvas::Polyline(std::span<const Point> points)
 {
     if (points.empty())
         return;
+    if (zoom::Active() && Pen.Width <= 1 && Pen.Style == psSolid) {
+        // Zoomed, a thin solid polyline is its lines drawn one by one, the
+        // same pixels as at 100 %, where both are alike: a figure drawn one way
+        // and erased the other still erases.
+        PenPos = points.front();
+        for (size_t i = 1; i < points.size(); ++i)
+            LineTo(points[i].x, points[i].y);
+        PenPos = points.back();
+        return;
+    }
     PenPos = points.back();
     rasterise(host_, [&](const raster::Bitmap& bm, const Rect& clip) {
-        return raster::polyline(bm, clip, onSurface(host_, points), Pen);
+        return raster::polyline(bm, clip, onSurface(host_, points), zoomed(Pen));
     });
 }
 
@@ -192,12 +240,14 @@ void Canvas::TextRect(const Rect& r, int x, int y, const std::string& text)
     if (!s || text.empty())
         return;
     const Rect cr = host_->canvasRect();
-    const Rect clip = normalised(r.left, r.top, r.right, r.bottom).translated(cr.left, cr.top).intersected(host_->clipRect());
+    const Rect clip = zoom::Scaled(normalised(r.left, r.top, r.right, r.bottom).translated(cr.left, cr.top).intersected(host_->clipRect()));
     if (clip.empty())
         return;
-    const TextRun& run = textRun(Font, text);
+    lk::Font shown = Font;
+    shown.Height = zoom::ScaledLength(Font.Height);
+    const TextRun& run = textRun(shown, text);
     const QRgb colour = 0xFF000000u | toQRgb(Font.Color);
-    const int ox = x + cr.left, oy = y + cr.top;
+    const int ox = zoom::Scaled(x + cr.left), oy = zoom::Scaled(y + cr.top);
     for (const auto& sp : run.spans) {
         const int yy = oy + sp.y;
         if (yy < clip.top || yy >= clip.bottom)
@@ -235,18 +285,24 @@ void Canvas::Draw(int x, int y, const Picture& picture, Color background)
     if (!s || !impl || picture.Empty())
         return;
     const Rect cr = host_->canvasRect();
-    const Rect dst = Rect{x, y, x + picture.Width(), y + picture.Height()}.translated(cr.left, cr.top).intersected(host_->clipRect());
+    // The picture's place on the surface, whole and clipped.
+    const Rect placed = zoom::Scaled(Rect{x, y, x + picture.Width(), y + picture.Height()}.translated(cr.left, cr.top));
+    const Rect dst = placed.intersected(clipOnSurface(host_));
     if (dst.empty())
         return;
-    const QImage& src = impl->pixels();
-    if (src.width() != picture.Width() || src.height() != picture.Height())
+    const QImage& unzoomed = impl->pixels();
+    if (unzoomed.width() != picture.Width() || unzoomed.height() != picture.Height())
         return; // a built-in picture that does not decode
+    QImage zoomedCopy;
+    if (zoom::Active())
+        zoomedCopy = zoomedPixels(*impl, placed.width(), placed.height());
+    const QImage& src = zoom::Active() ? zoomedCopy : unzoomed;
     const QRgb bk = background == clNone ? 0 : toQRgb(background);
     for (int yy = dst.top; yy < dst.bottom; ++yy) {
         auto* row = reinterpret_cast<QRgb*>(s->image.scanLine(yy));
-        const auto* srow = reinterpret_cast<const QRgb*>(src.constScanLine(yy - cr.top - y));
+        const auto* srow = reinterpret_cast<const QRgb*>(src.constScanLine(yy - placed.top));
         for (int xx = dst.left; xx < dst.right; ++xx) {
-            const QRgb v = srow[xx - cr.left - x];
+            const QRgb v = srow[xx - placed.left];
             if (qAlpha(v) != 0)
                 row[xx] = 0xFF000000u | v;
             else if (background != clNone)
@@ -256,12 +312,43 @@ void Canvas::Draw(int x, int y, const Picture& picture, Color background)
     s->changed(dst);
 }
 
+QImage zoomedPixels(const Picture::Impl& picture, int w, int h)
+{
+    struct Entry {
+        QString key;
+        QImage image;
+    };
+    static std::vector<Entry> recent; // most recent last
+    const QString key = (picture.resource.isEmpty() ? QString::number(picture.own.cacheKey()) : picture.resource) +
+                        QLatin1Char('@') + QString::number(w) + QLatin1Char('x') + QString::number(h);
+    for (auto it = recent.begin(); it != recent.end(); ++it)
+        if (it->key == key) {
+            std::rotate(it, it + 1, recent.end());
+            return recent.back().image;
+        }
+    QImage img = picture.pixels().scaled(std::max(1, w), std::max(1, h), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                     .convertToFormat(QImage::Format_ARGB32);
+    // The filter blends masked and shown pixels at a mask's edge: a pixel more
+    // than half covered is shown, in its own colour, the rest stays masked.
+    for (int yy = 0; yy < img.height(); ++yy) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(yy));
+        for (int xx = 0; xx < img.width(); ++xx)
+            row[xx] = qAlpha(row[xx]) < 128 ? 0u : (0xFF000000u | row[xx]);
+    }
+    if (recent.size() >= 48)
+        recent.erase(recent.begin());
+    recent.push_back({key, img});
+    return img;
+}
+
 Color Canvas::Pixel(int x, int y) const
 {
     Surface* s = host_->surface();
     const Rect cr = host_->canvasRect();
-    const int sx = x + cr.left, sy = y + cr.top;
-    if (!s || !host_->clipRect().contains(sx, sy) || !s->image.rect().contains(sx, sy))
+    if (!s || !host_->clipRect().contains(x + cr.left, y + cr.top))
+        return clNone;
+    const int sx = zoom::Scaled(x + cr.left), sy = zoom::Scaled(y + cr.top);
+    if (!s->image.rect().contains(sx, sy))
         return clNone;
     return fromQRgb(s->image.pixel(sx, sy));
 }

@@ -4,6 +4,7 @@
 #include "application.h"
 #include "internal/controls.h"
 #include "internal/widgets.h"
+#include "zoom.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -20,6 +21,16 @@ namespace lk {
 
 namespace {
 QWidget* clientOf(Form* f) { return f->impl()->client; }
+
+// A control's font as the screen shows it: its height zoomed.
+QFont shownFont(const lk::Font& f)
+{
+    if (!zoom::Active())
+        return toQFont(f);
+    lk::Font z = f;
+    z.Height = zoom::ScaledLength(f.Height);
+    return toQFont(z);
+}
 
 // A control's own text colour, as it shows while the control is enabled (in
 // an active or an inactive window). The disabled group stays the style's, so a
@@ -50,7 +61,7 @@ WidgetControl::WidgetControl(Form* owner, const char* name, std::unique_ptr<Impl
     font_ = owner->WindowFont();
     widgetOf(*this)->setParent(clientOf(owner));
     widgetOf(*this)->show();
-    widgetOf(*this)->setFont(toQFont(font_));
+    widgetOf(*this)->setFont(shownFont(font_));
 }
 
 WidgetControl::~WidgetControl() { delete impl_->widget; }
@@ -58,7 +69,20 @@ WidgetControl::~WidgetControl() { delete impl_->widget; }
 void WidgetControl::SetBounds(int left, int top, int width, int height)
 {
     Control::SetBounds(left, top, width, height);
-    widgetOf(*this)->setGeometry(left, top, std::max(0, width), std::max(0, height));
+    placeWidget();
+}
+
+// The widget's place in its parent (the client area or a panel), zoomed.
+void WidgetControl::placeWidget()
+{
+    const Rect r = zoom::Scaled(bounds_);
+    widgetOf(*this)->setGeometry(r.left, r.top, std::max(0, r.width()), std::max(0, r.height()));
+}
+
+void WidgetControl::applyZoom()
+{
+    applyLook();
+    placeWidget();
 }
 
 void WidgetControl::SetVisible(bool on)
@@ -73,7 +97,7 @@ void WidgetControl::SetEnabled(bool on) { widgetOf(*this)->setEnabled(on); }
 void WidgetControl::SetParent(Panel& panel)
 {
     widgetOf(*this)->setParent(widgetOf(panel));
-    widgetOf(*this)->setGeometry(Left(), Top(), Width(), Height());
+    placeWidget();
     widgetOf(*this)->setVisible(visible_);
 }
 
@@ -96,7 +120,7 @@ void WidgetControl::SetFocus() { widgetOf(*this)->setFocus(Qt::OtherFocusReason)
 
 void WidgetControl::applyLook()
 {
-    widgetOf(*this)->setFont(toQFont(font_));
+    widgetOf(*this)->setFont(shownFont(font_));
     QPalette pal = widgetOf(*this)->palette();
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         setEnabledTextColor(pal, role, toQColor(font_.Color));
@@ -165,17 +189,45 @@ void Label::SetCaption(const std::string& c)
     caption_ = c;
     auto* l = widgetOf<QLabel>(*this);
     l->setText(qs(c));
-    // Labels size themselves to their text, as on the original.
-    l->adjustSize();
-    Control::SetBounds(Left(), Top(), l->width(), l->height());
+    fitToText();
 }
 
 void Label::applyLook()
 {
     WidgetControl::applyLook();
+    fitToText();
+}
+
+// Labels size themselves to their text. Zoomed, the bounds are the size of
+// the text in the unzoomed font (what the lesson lays out with); the widget
+// shows the zoomed text at the zoomed place.
+void Label::fitToText()
+{
     auto* l = widgetOf<QLabel>(*this);
     l->adjustSize();
-    Control::SetBounds(Left(), Top(), l->width(), l->height());
+    if (!zoom::Active()) {
+        Control::SetBounds(Left(), Top(), l->width(), l->height());
+        return;
+    }
+    const QSize shown = l->size();
+    const QSize unzoomed = QFontMetrics(toQFont(font_)).size(0, l->text());
+    Control::SetBounds(Left(), Top(), unzoomed.width(), unzoomed.height());
+    const Rect r = zoom::Scaled(bounds_);
+    l->setGeometry(r.left, r.top, std::max(shown.width(), r.width()), std::max(shown.height(), r.height()));
+}
+
+void Label::SetBounds(int left, int top, int width, int height)
+{
+    WidgetControl::SetBounds(left, top, width, height);
+    if (zoom::Active()) { // the zoomed text may be a pixel wider than its zoomed bounds
+        auto* l = widgetOf<QLabel>(*this);
+        l->resize(l->size().expandedTo(l->sizeHint()));
+    }
+}
+
+void Label::applyZoom()
+{
+    applyLook(); // places the widget too
 }
 
 // ---------------------------------------------------------------- memo
@@ -390,12 +442,15 @@ public:
         if (width() <= 0 || height() <= 0)
             return;
         QPainter p(this);
-        p.setPen(QPen(toQColor(shape->PenColor()), 1));
+        // The outline is one pixel wide at 100 % and as wide as the zoom makes
+        // a pixel otherwise, kept inside the widget.
+        const int pw = zoom::ScaledLength(1), in = pw / 2;
+        p.setPen(QPen(toQColor(shape->PenColor()), pw));
         p.setBrush(toQColor(shape->BrushColor()));
-        const QRect r(0, 0, width() - 1, height() - 1);
+        const QRect r(in, in, width() - pw, height() - pw);
         if (shape->Type() == stCircle) {
-            const int d = std::min(width(), height()) - 1;
-            p.drawEllipse(QRect((width() - 1 - d) / 2, (height() - 1 - d) / 2, d, d));
+            const int d = std::min(width(), height()) - pw;
+            p.drawEllipse(QRect(in + (width() - pw - d) / 2, in + (height() - pw - d) / 2, d, d));
         } else {
             p.drawRect(r);
         }
@@ -433,7 +488,9 @@ public:
         const auto* impl = image->Picture().impl();
         if (!impl)
             return;
-        const QImage& pixels = impl->pixels();
+        const QImage& unzoomed = impl->pixels();
+        // Zoomed, the picture is shown smoothly scaled by the zoom.
+        const QImage pixels = zoom::Active() ? zoomedPixels(*impl, zoom::Scaled(impl->width), zoom::Scaled(impl->height)) : unzoomed;
         QPainter p(this);
         p.setClipRect(rect());
         int x = 0, y = 0;

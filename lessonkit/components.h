@@ -34,9 +34,12 @@ public:
     void SetTabStop(bool on);
     void SetFocus();
     Impl* impl() const { return impl_.get(); }
+    // Framework use: the zoom changed; the widget takes its zoomed place and font.
+    virtual void applyZoom();
 
 protected:
     virtual void applyLook();
+    void placeWidget();
     std::unique_ptr<Impl> impl_;
     lk::Font font_;
     bool ownColor_ = false;
@@ -61,9 +64,12 @@ public:
     Label(Form* owner, const char* name, const std::string& caption = {});
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& c);
+    void SetBounds(int left, int top, int width, int height) override;
+    void applyZoom() override;
 
 private:
     void applyLook() override;
+    void fitToText();
     std::string caption_;
 };
 

@@ -4,9 +4,11 @@
 #include "application.h"
 #include "components.h"
 #include "internal/widgets.h"
+#include "zoom.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPainter>
 
 #include <algorithm>
@@ -22,7 +24,7 @@ public:
     Rect clipRect() const override
     {
         const QImage& img = f_->d_->client->image;
-        Rect r{0, 0, img.width(), img.height()};
+        Rect r{0, 0, zoom::Unscaled(img.width()), zoom::Unscaled(img.height())};
         if (f_->d_->paintClip)
             r = r.intersected(*f_->d_->paintClip);
         return r;
@@ -137,8 +139,9 @@ void Form::SetFont(const lk::Font& f)
 
 int Form::ClientWidth() const { return width_; }
 
-// The menu bar's height: its size hint lays out every menu title anew, and the
-// client height (asked for by every figure drawn on the window) needs it.
+// The menu bar's height on the screen: its size hint lays out every menu title
+// anew, and the client height (asked for by every figure drawn on the window)
+// needs it.
 int Form::barHeight() const
 {
     const int width = d_->window->width();
@@ -149,7 +152,24 @@ int Form::barHeight() const
     return d_->barHeight;
 }
 
-int Form::ClientHeight() const { return std::max(0, height_ - barHeight()); }
+int Form::ClientHeight() const { return std::max(0, height_ - menuBarHeight()); }
+
+// The menu bar's height in lesson units: what it is at 100 %. A zoomed bar is
+// taller, but the client area keeps the size the lesson computed with; the bar
+// of the base font is measured once on a bar that is never shown.
+int Form::menuBarHeight() const
+{
+    if (!zoom::Active())
+        return barHeight();
+    static const int unzoomed = [] {
+        QMenuBar probe;
+        probe.setNativeMenuBar(false);
+        probe.setFont(toQFont(lk::Font{}));
+        probe.addAction(QStringLiteral("&Ende"));
+        return probe.sizeHint().height();
+    }();
+    return unzoomed;
+}
 
 void Form::SetBounds(int left, int top, int width, int height)
 {
@@ -157,23 +177,59 @@ void Form::SetBounds(int left, int top, int width, int height)
     top_ = top;
     width_ = std::max(1, width);
     height_ = std::max(1, height);
-    if (fixedSize_)
-        d_->window->setFixedSize(width_, height_);
-    d_->window->setGeometry(left_, top_, width_, height_);
+    placeWindow();
     layout();
+}
+
+// The window on the screen: at 100 % exactly its bounds; zoomed, the client
+// area is the zoomed lesson client area below the zoomed menu bar, and the
+// window keeps its centre (but not above or left of the screen's corner).
+Point Form::windowSize() const
+{
+    if (!zoom::Active())
+        return {width_, height_};
+    return {zoom::Scaled(width_), barHeight() + zoom::Scaled(ClientHeight())};
+}
+
+void Form::placeWindow()
+{
+    const Point size = windowSize();
+    const int w = size.x, h = size.y;
+    const int l = zoom::Active() ? std::max(0, left_ - (w - width_) / 2) : left_;
+    const int t = zoom::Active() ? std::max(0, top_ - (h - height_) / 2) : top_;
+    if (fixedSize_)
+        d_->window->setFixedSize(w, h);
+    d_->window->setGeometry(l, t, w, h);
+}
+
+void Form::applyZoom()
+{
+    // The application's font reaches the menu bar only with the next events;
+    // the window's height depends on the bar's, so it takes the font now.
+    d_->bar->setFont(QApplication::font());
+    placeWindow();
+    for (auto* c : components_)
+        if (auto* w = dynamic_cast<WidgetControl*>(c))
+            w->applyZoom();
+    if (d_->statusBar)
+        d_->statusBar->applyZoom();
+    layout();
+    if (showing_)
+        Repaint();
 }
 
 void Form::layout()
 {
     const int barH = barHeight();
-    d_->bar->setGeometry(0, 0, width_, barH);
+    d_->bar->setGeometry(0, 0, zoom::Scaled(width_), barH);
     const int cw = ClientWidth(), ch = ClientHeight();
-    d_->client->setGeometry(0, barH, cw, ch);
-    d_->client->resizeSurface(cw, ch, color_);
+    d_->client->setGeometry(0, barH, zoom::Scaled(cw), zoom::Scaled(ch));
+    d_->client->resizeSurface(zoom::Scaled(cw), zoom::Scaled(ch), color_);
     int statusH = 0;
     if (d_->statusBar) {
         statusH = d_->statusBar->Height();
-        d_->statusBar->impl()->label->setGeometry(0, ch - statusH, cw, statusH);
+        const Rect sr = zoom::Scaled(Rect{0, ch - statusH, cw, ch});
+        d_->statusBar->impl()->label->setGeometry(sr.left, sr.top, sr.width(), sr.height());
     }
     for (auto* b : paintBoxes_)
         if (b->AlignClient())
@@ -186,7 +242,7 @@ void Form::SetBorder(FormBorder b)
     if (b == fbToolWindow) {
         flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
         fixedSize_ = true;
-        d_->window->setFixedSize(width_, height_);
+        d_->window->setFixedSize(windowSize().x, windowSize().y);
     } else {
         flags = Qt::Window;
         fixedSize_ = false;
@@ -248,7 +304,7 @@ void Form::paintArea(const Rect& r)
     } reset{this};
     d_->paintClip = r;
     QImage& img = d_->client->image;
-    const Rect area = r.intersected({0, 0, img.width(), img.height()});
+    const Rect area = zoom::Scaled(r).intersected({0, 0, img.width(), img.height()});
     if (!area.empty()) {
         QPainter p(&img);
         p.fillRect(QRect(area.left, area.top, area.width(), area.height()), toQColor(color_));

@@ -108,6 +108,8 @@ public:
 
     struct Impl;
     Impl* impl() const { return d_.get(); }
+    // Framework use: the zoom changed; sizes, fonts and the picture follow it.
+    void applyZoom();
 
 private:
     friend class Component;
@@ -118,7 +120,10 @@ private:
     void registerComponent(Component* c);
     void unregisterComponent(Component* c);
     void layout();
-    int barHeight() const;
+    int barHeight() const; // on the screen
+    void placeWindow();
+    Point windowSize() const; // on the screen, zoomed
+    int menuBarHeight() const; // in lesson units
     void paintArea(const Rect& r);
 
     std::string className_;

@@ -4,6 +4,7 @@
 #include "internal/widgets.h"
 
 #include "application.h"
+#include "zoom.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -92,9 +93,17 @@ PaintBox* ClientWidget::boxAt(int x, int y) const
     return nullptr;
 }
 
+namespace {
+// A mouse position on the zoomed picture in lesson units.
+Point lessonPoint(const QMouseEvent* e)
+{
+    return {zoom::Unscaled(static_cast<int>(e->position().x())), zoom::Unscaled(static_cast<int>(e->position().y()))};
+}
+} // namespace
+
 void ClientWidget::mouseMoveEvent(QMouseEvent* e)
 {
-    const int x = static_cast<int>(e->position().x()), y = static_cast<int>(e->position().y());
+    const auto [x, y] = lessonPoint(e);
     PaintBox* b = boxAt(x, y);
     setCursor(b && b->Cursor == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (b && b->OnMouseMove) {
@@ -106,14 +115,14 @@ void ClientWidget::mouseMoveEvent(QMouseEvent* e)
 void ClientWidget::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
-        pressed_ = boxAt(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+        pressed_ = boxAt(lessonPoint(e).x, lessonPoint(e).y);
 }
 
 void ClientWidget::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton)
         return;
-    PaintBox* b = boxAt(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+    PaintBox* b = boxAt(lessonPoint(e).x, lessonPoint(e).y);
     PaintBox* pressed = pressed_;
     pressed_ = nullptr;
     if (b && b == pressed && b->OnClick)

@@ -3,6 +3,7 @@
 
 #include "application.h"
 #include "internal/widgets.h"
+#include "zoom.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -23,6 +24,8 @@ protected:
     {
         if (ev->type() == QEvent::ShortcutOverride || ev->type() == QEvent::KeyPress) {
             if (sharedMnemonic(ev))
+                return true;
+            if (zoomKey(obj, ev))
                 return true;
         }
         if (ev->type() != QEvent::KeyPress)
@@ -48,6 +51,39 @@ protected:
     }
 
 private:
+    // Ctrl+Plus (also Ctrl+= and the keypad's plus), Ctrl+Minus and Ctrl+0
+    // zoom the whole program, in whichever of its windows takes input, even
+    // while an edit has the focus.
+    static bool zoomKey(QObject* obj, QEvent* ev)
+    {
+        auto* ke = static_cast<QKeyEvent*>(ev);
+        const auto mods = ke->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+        if (mods != Qt::ControlModifier)
+            return false;
+        zoom::Key k;
+        switch (ke->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: k = zoom::Key::In; break;
+        case Qt::Key_Minus: k = zoom::Key::Out; break;
+        case Qt::Key_0: k = zoom::Key::Reset; break;
+        default: return false;
+        }
+        if (QApplication::activePopupWidget())
+            return false;
+        Application* app = Application::Current();
+        Form* top = app ? app->TopForm() : nullptr;
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (!top || !w || w->window() != top->impl()->window)
+            return false;
+        if (ev->type() == QEvent::ShortcutOverride) {
+            ev->accept(); // the key press follows
+            return true;
+        }
+        if (!ke->isAutoRepeat())
+            Dispatch([k] { zoom::Press(k); });
+        return true;
+    }
+
     // The letter a menu-bar entry marks with '&', upper-cased, or 0.
     static QChar mnemonicOf(const QAction* a)
     {

@@ -3,6 +3,7 @@
 
 #include "form.h"
 #include "internal/widgets.h"
+#include "zoom.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ public:
     {
         Form* f = b_->Owner();
         const QImage& img = f->impl()->client->image;
-        Rect r = b_->BoundsRect().intersected({0, 0, img.width(), img.height()});
+        Rect r = b_->BoundsRect().intersected({0, 0, zoom::Unscaled(img.width()), zoom::Unscaled(img.height())});
         if (f->impl()->paintClip)
             r = r.intersected(*f->impl()->paintClip);
         return r;

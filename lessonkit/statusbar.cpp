@@ -4,7 +4,10 @@
 #include "form.h"
 #include "internal/widgets.h"
 
+#include "zoom.h"
+
 #include <QLabel>
+#include <QTimer>
 
 namespace lk {
 
@@ -41,7 +44,10 @@ void StatusBar::SetSimpleText(const std::string& text)
 
 void StatusBar::SetFont(const lk::Font& f)
 {
-    QFont q = toQFont(f);
+    font_ = f;
+    lk::Font shown = f;
+    shown.Height = zoom::ScaledLength(f.Height);
+    QFont q = toQFont(shown);
     impl_->label->setFont(q);
     QPalette pal = impl_->label->palette();
     pal.setColor(QPalette::WindowText, toQColor(f.Color));
@@ -50,6 +56,24 @@ void StatusBar::SetFont(const lk::Font& f)
         Owner()->layout();
 }
 
-int StatusBar::Height() const { return impl_->label->fontMetrics().height() + 6; }
+int StatusBar::Height() const
+{
+    if (!zoom::Active())
+        return impl_->label->fontMetrics().height() + 6;
+    return QFontMetrics(toQFont(font_)).height() + 6;
+}
+
+void StatusBar::ShowNotice(const std::string& text, int ms)
+{
+    impl_->label->setText(qs(text));
+    const int notice = ++impl_->notice;
+    Impl* impl = impl_.get();
+    QTimer::singleShot(ms, impl->label, [this, impl, notice] {
+        if (impl->notice == notice)
+            impl->label->setText(qs(text_));
+    });
+}
+
+void StatusBar::applyZoom() { SetFont(font_); }
 
 } // namespace lk

@@ -19,12 +19,17 @@ public:
     const std::string& SimpleText() const { return text_; }
     void SetSimpleText(const std::string& text);
     void SetFont(const lk::Font& f);
-    int Height() const;
+    int Height() const; // in lesson units, whatever the zoom
+    // Shows `text` instead of the bar's own text for `ms` milliseconds.
+    void ShowNotice(const std::string& text, int ms);
+    // Framework use: the zoom changed.
+    void applyZoom();
     struct Impl;
     Impl* impl() const { return impl_.get(); }
 
 private:
     std::string text_;
+    lk::Font font_;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -2,11 +2,14 @@
 #include "program.h"
 
 #include "lessonkit/application.h"
+#include "lessonkit/zoom.h"
 
 int main(int argc, char** argv)
 {
     lk::Platform platform(argc, argv);
+    lk::zoom::Start(argc, argv);
     lk::Application app;
     metallography::CreateWindows(app);
+    lk::zoom::FitWindows(app);
     return app.Run();
 }

@@ -45,6 +45,10 @@ struct Picture::Impl {
     void prefetch() const;
 };
 
+// A picture's pixels smoothly scaled to w x h (the zoom), masked pixels kept
+// masked; the last few are kept, as animations draw the same frames again.
+QImage zoomedPixels(const Picture::Impl& picture, int w, int h);
+
 // The persistent picture of one window that all its canvases draw into. It is
 // presented on the screen by the window's client widget.
 class Surface {

@@ -59,6 +59,7 @@ private:
 // The label that shows a status bar's text.
 struct StatusBar::Impl {
     QLabel* label = nullptr;
+    int notice = 0; // counts notices, so only the last one's timer restores the text
 };
 
 struct Form::Impl {
