@@ -11,6 +11,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 namespace lk {
 
@@ -139,10 +141,18 @@ struct TextRun {
 
 const TextRun& textRun(const Font& font, const std::string& text)
 {
-    static QHash<QString, TextRun> cache;
-    const QString key = fontKey(font) + QLatin1Char('|') + qs(text);
-    if (auto it = cache.constFind(key); it != cache.constEnd())
-        return *it;
+    // Looked up by face, height, weight and text (not colour), the key built
+    // in a string kept from call to call so that a hit allocates nothing.
+    static std::unordered_map<std::string, TextRun> cache;
+    static std::string key;
+    key.assign(font.Name);
+    key.push_back('\0');
+    key.append(std::to_string(font.Height));
+    key.push_back(font.Bold ? 'b' : 'r');
+    key.push_back('\0');
+    key.append(text);
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
     if (cache.size() > 8192)
         cache.clear(); // a program shows a few hundred texts; this only bounds a runaway
 
@@ -181,7 +191,7 @@ const TextRun& textRun(const Font& font, const std::string& text)
             run.spans.push_back({y - padY, x0 - padX, x - padX});
         }
     }
-    return *cache.insert(key, std::move(run));
+    return cache.emplace(key, std::move(run)).first->second;
 }
 
 } // namespace
@@ -198,14 +208,15 @@ void Canvas::TextRect(const Rect& r, int x, int y, const std::string& text)
     const TextRun& run = textRun(Font, text);
     const QRgb colour = 0xFF000000u | toQRgb(Font.Color);
     const int ox = x + cr.left, oy = y + cr.top;
+    auto* bits = reinterpret_cast<QRgb*>(s->image.bits());
+    const qsizetype stride = s->image.bytesPerLine() / 4;
     for (const auto& sp : run.spans) {
         const int yy = oy + sp.y;
         if (yy < clip.top || yy >= clip.bottom)
             continue;
         const int x0 = std::max(ox + sp.x0, clip.left), x1 = std::min(ox + sp.x1, clip.right);
-        auto* row = reinterpret_cast<QRgb*>(s->image.scanLine(yy));
-        for (int xx = x0; xx < x1; ++xx)
-            row[xx] = colour;
+        if (x0 < x1)
+            std::fill(bits + yy * stride + x0, bits + yy * stride + x1, colour);
     }
     const int w = run.advance + run.height; // generous: overhangs of italic-free glyphs are small
     s->changed(Rect{ox - 2, oy, ox + w, oy + run.height + 2}.intersected(clip));
