@@ -21,7 +21,8 @@ namespace {
 Rect normalised(int x1, int y1, int x2, int y2) { return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)}; }
 
 // Runs one rasteriser call on the host's picture (if it has one now) with the
-// host's clip rectangle, and shows what it changed.
+// host's clip rectangle, and shows what it changed. While the window repaints,
+// the call is recorded instead (see internal/scene.h).
 template <typename Op>
 void rasterise(CanvasHost* host, Op&& op)
 {
@@ -30,7 +31,7 @@ void rasterise(CanvasHost* host, Op&& op)
         return;
     QImage& img = s->image;
     const raster::Bitmap bm{reinterpret_cast<std::uint32_t*>(img.bits()), img.width(), img.height(),
-                            static_cast<int>(img.bytesPerLine() / 4)};
+                            static_cast<int>(img.bytesPerLine() / 4), s->scene.recording() ? &s->scene : nullptr};
     const Rect changed = op(bm, host->clipRect());
     if (!changed.empty())
         s->changed(changed);
@@ -196,6 +197,22 @@ const TextRun& textRun(const Font& font, const std::string& text)
 
 } // namespace
 
+void DrawTextRun(QImage& image, const Scene::Text& t)
+{
+    const TextRun& run = textRun(t.font, t.text);
+    const QRgb colour = 0xFF000000u | toQRgb(t.font.Color);
+    auto* bits = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / 4;
+    for (const auto& sp : run.spans) {
+        const int yy = t.at.y + sp.y;
+        if (yy < t.clip.top || yy >= t.clip.bottom)
+            continue;
+        const int x0 = std::max(t.at.x + sp.x0, t.clip.left), x1 = std::min(t.at.x + sp.x1, t.clip.right);
+        if (x0 < x1)
+            std::fill(bits + yy * stride + x0, bits + yy * stride + x1, colour);
+    }
+}
+
 void Canvas::TextRect(const Rect& r, int x, int y, const std::string& text)
 {
     Surface* s = host_->surface();
@@ -205,21 +222,15 @@ void Canvas::TextRect(const Rect& r, int x, int y, const std::string& text)
     const Rect clip = normalised(r.left, r.top, r.right, r.bottom).translated(cr.left, cr.top).intersected(host_->clipRect());
     if (clip.empty())
         return;
-    const TextRun& run = textRun(Font, text);
-    const QRgb colour = 0xFF000000u | toQRgb(Font.Color);
-    const int ox = x + cr.left, oy = y + cr.top;
-    auto* bits = reinterpret_cast<QRgb*>(s->image.bits());
-    const qsizetype stride = s->image.bytesPerLine() / 4;
-    for (const auto& sp : run.spans) {
-        const int yy = oy + sp.y;
-        if (yy < clip.top || yy >= clip.bottom)
-            continue;
-        const int x0 = std::max(ox + sp.x0, clip.left), x1 = std::min(ox + sp.x1, clip.right);
-        if (x0 < x1)
-            std::fill(bits + yy * stride + x0, bits + yy * stride + x1, colour);
+    Scene::Text t{clip, {x + cr.left, y + cr.top}, Font, text};
+    if (s->scene.recording()) {
+        s->scene.text(std::move(t));
+        return;
     }
+    DrawTextRun(s->image, t);
+    const TextRun& run = textRun(Font, text);
     const int w = run.advance + run.height; // generous: overhangs of italic-free glyphs are small
-    s->changed(Rect{ox - 2, oy, ox + w, oy + run.height + 2}.intersected(clip));
+    s->changed(Rect{t.at.x - 2, t.at.y, t.at.x + w, t.at.y + run.height + 2}.intersected(clip));
 }
 
 void Canvas::TextOut(int x, int y, const std::string& text)
@@ -239,31 +250,42 @@ Point Canvas::TextExtent(const std::string& text)
     return {run.advance, run.height};
 }
 
+void DrawPicture(QImage& image, const Scene::Image& i)
+{
+    const QImage& src = i.picture.impl()->pixels();
+    if (src.width() != i.picture.Width() || src.height() != i.picture.Height())
+        return; // a built-in picture that does not decode
+    const Rect& dst = i.dst;
+    const QRgb bk = 0xFF000000u | (i.background == clNone ? 0 : toQRgb(i.background));
+    for (int yy = dst.top; yy < dst.bottom; ++yy) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(yy)) + dst.left;
+        const auto* srow = reinterpret_cast<const QRgb*>(src.constScanLine(yy - i.at.y)) + (dst.left - i.at.x);
+        const int n = dst.width();
+        for (int k = 0; k < n; ++k) {
+            const QRgb v = srow[k];
+            if (qAlpha(v) != 0)
+                row[k] = 0xFF000000u | v;
+            else if (i.background != clNone)
+                row[k] = bk;
+        }
+    }
+}
+
 void Canvas::Draw(int x, int y, const Picture& picture, Color background)
 {
     Surface* s = host_->surface();
-    const auto* impl = picture.impl();
-    if (!s || !impl || picture.Empty())
+    if (!s || !picture.impl() || picture.Empty())
         return;
     const Rect cr = host_->canvasRect();
     const Rect dst = Rect{x, y, x + picture.Width(), y + picture.Height()}.translated(cr.left, cr.top).intersected(host_->clipRect());
     if (dst.empty())
         return;
-    const QImage& src = impl->pixels();
-    if (src.width() != picture.Width() || src.height() != picture.Height())
-        return; // a built-in picture that does not decode
-    const QRgb bk = background == clNone ? 0 : toQRgb(background);
-    for (int yy = dst.top; yy < dst.bottom; ++yy) {
-        auto* row = reinterpret_cast<QRgb*>(s->image.scanLine(yy));
-        const auto* srow = reinterpret_cast<const QRgb*>(src.constScanLine(yy - cr.top - y));
-        for (int xx = dst.left; xx < dst.right; ++xx) {
-            const QRgb v = srow[xx - cr.left - x];
-            if (qAlpha(v) != 0)
-                row[xx] = 0xFF000000u | v;
-            else if (background != clNone)
-                row[xx] = 0xFF000000u | bk;
-        }
+    Scene::Image i{dst, {x + cr.left, y + cr.top}, picture, background};
+    if (s->scene.recording()) {
+        s->scene.image(std::move(i));
+        return;
     }
+    DrawPicture(s->image, i);
     s->changed(dst);
 }
 
@@ -274,6 +296,7 @@ Color Canvas::Pixel(int x, int y) const
     const int sx = x + cr.left, sy = y + cr.top;
     if (!s || !host_->clipRect().contains(sx, sy) || !s->image.rect().contains(sx, sy))
         return clNone;
+    s->scene.flush(s->image); // a repaint in progress draws what it has so far
     return fromQRgb(s->image.pixel(sx, sy));
 }
 

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 
 namespace lk {
 
@@ -196,7 +197,18 @@ void Memo::refresh()
     l.reserve(static_cast<qsizetype>(lines_.size()));
     for (const auto& s : lines_)
         l << qs(s);
-    e->setPlainText(l.join(QLatin1Char('\n')));
+    const QString text = l.join(QLatin1Char('\n'));
+    // Paint handlers set the same lines on every repaint; laying the text out
+    // again would cost more than the whole picture. What setting it would
+    // change on the screen is done alone: no selection, the view at the left.
+    if (e->toPlainText() == text) {
+        QTextCursor c = e->textCursor();
+        c.movePosition(QTextCursor::Start);
+        e->setTextCursor(c);
+        e->horizontalScrollBar()->setValue(0);
+        return;
+    }
+    e->setPlainText(text);
 }
 
 void Memo::Clear()

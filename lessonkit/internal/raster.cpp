@@ -594,9 +594,7 @@ void outlineSegment(Mask& m, Point a, Point b, const Pen& pen)
         wideLine(m, a, b, w, pen.Style);
 }
 
-} // namespace
-
-Rect line(const Bitmap& bm, const Rect& clip, Point a, Point b, const Pen& pen)
+Rect drawLine(const Bitmap& bm, const Rect& clip, Point a, Point b, const Pen& pen)
 {
     if (pen.Style == psClear)
         return {};
@@ -610,7 +608,7 @@ Rect line(const Bitmap& bm, const Rect& clip, Point a, Point b, const Pen& pen)
     return apply(bm, m, pen, Brush{});
 }
 
-Rect rectangle(const Bitmap& bm, const Rect& clip, const Rect& rect, const Pen& pen, const Brush& brush)
+Rect drawRectangle(const Bitmap& bm, const Rect& clip, const Rect& rect, const Pen& pen, const Brush& brush)
 {
     const Rect r = normalised(rect.left, rect.top, rect.right, rect.bottom);
     const int w = std::max(1, pen.Width);
@@ -654,7 +652,7 @@ Rect rectangle(const Bitmap& bm, const Rect& clip, const Rect& rect, const Pen& 
     return apply(bm, m, pen, brush);
 }
 
-Rect ellipse(const Bitmap& bm, const Rect& clip, const Rect& rect, const Pen& pen, const Brush& brush)
+Rect drawEllipse(const Bitmap& bm, const Rect& clip, const Rect& rect, const Pen& pen, const Brush& brush)
 {
     const Rect r = normalised(rect.left, rect.top, rect.right, rect.bottom);
     const int w = std::max(1, pen.Width);
@@ -673,7 +671,7 @@ Rect ellipse(const Bitmap& bm, const Rect& clip, const Rect& rect, const Pen& pe
     return apply(bm, m, pen, brush);
 }
 
-Rect roundRect(const Bitmap& bm, const Rect& clip, const Rect& rect, int cornerWidth, int cornerHeight, const Pen& pen,
+Rect drawRoundRect(const Bitmap& bm, const Rect& clip, const Rect& rect, int cornerWidth, int cornerHeight, const Pen& pen,
                const Brush& brush)
 {
     const Rect r = normalised(rect.left, rect.top, rect.right, rect.bottom);
@@ -693,7 +691,7 @@ Rect roundRect(const Bitmap& bm, const Rect& clip, const Rect& rect, int cornerW
     return apply(bm, m, pen, brush);
 }
 
-Rect arc(const Bitmap& bm, const Rect& clip, const Rect& rect, Point from, Point to, const Pen& pen)
+Rect drawArc(const Bitmap& bm, const Rect& clip, const Rect& rect, Point from, Point to, const Pen& pen)
 {
     if (pen.Style == psClear)
         return {};
@@ -740,7 +738,7 @@ Rect arc(const Bitmap& bm, const Rect& clip, const Rect& rect, Point from, Point
     return apply(bm, m, pen, Brush{});
 }
 
-Rect polygon(const Bitmap& bm, const Rect& clip, std::span<const Point> points, const Pen& pen, const Brush& brush)
+Rect drawPolygon(const Bitmap& bm, const Rect& clip, std::span<const Point> points, const Pen& pen, const Brush& brush)
 {
     if (points.empty())
         return {};
@@ -763,7 +761,7 @@ Rect polygon(const Bitmap& bm, const Rect& clip, std::span<const Point> points, 
     return apply(bm, m, pen, brush);
 }
 
-Rect polyline(const Bitmap& bm, const Rect& clip, std::span<const Point> points, const Pen& pen)
+Rect drawPolyline(const Bitmap& bm, const Rect& clip, std::span<const Point> points, const Pen& pen)
 {
     if (pen.Style == psClear || points.size() < 2)
         return {};
@@ -776,7 +774,7 @@ Rect polyline(const Bitmap& bm, const Rect& clip, std::span<const Point> points,
     return apply(bm, m, pen, Brush{});
 }
 
-Rect fillRect(const Bitmap& bm, const Rect& clip, const Rect& rect, const Brush& brush)
+Rect drawFillRect(const Bitmap& bm, const Rect& clip, const Rect& rect, const Brush& brush)
 {
     const Rect r = normalised(rect.left, rect.top, rect.right, rect.bottom);
     if (brush.Style == bsClear)
@@ -787,6 +785,134 @@ Rect fillRect(const Bitmap& bm, const Rect& clip, const Rect& rect, const Brush&
     for (int y = r.top; y < r.bottom; ++y)
         m.span(y, r.left, r.right, mBrush);
     return apply(bm, m, Pen{}, brush);
+}
+
+} // namespace
+
+bool Figure::operator==(const Figure& o) const
+{
+    auto samePen = [](const Pen& p, const Pen& q) {
+        return p.Color == q.Color && p.Width == q.Width && p.Style == q.Style && p.Mode == q.Mode;
+    };
+    return kind == o.kind && clip == o.clip && box == o.box && a == o.a && b == o.b && cornerW == o.cornerW &&
+           cornerH == o.cornerH && samePen(pen, o.pen) && brush.Color == o.brush.Color && brush.Style == o.brush.Style &&
+           points == o.points;
+}
+
+Rect Figure::draw(const Bitmap& bm) const
+{
+    switch (kind) {
+    case kLine: return drawLine(bm, clip, a, b, pen);
+    case kRectangle: return drawRectangle(bm, clip, box, pen, brush);
+    case kEllipse: return drawEllipse(bm, clip, box, pen, brush);
+    case kRoundRect: return drawRoundRect(bm, clip, box, cornerW, cornerH, pen, brush);
+    case kArc: return drawArc(bm, clip, box, a, b, pen);
+    case kPolygon: return drawPolygon(bm, clip, points, pen, brush);
+    case kPolyline: return drawPolyline(bm, clip, points, pen);
+    case kFillRect: return drawFillRect(bm, clip, box, brush);
+    }
+    return {};
+}
+
+// Each call is drawn now, or handed to the bitmap's recorder.
+namespace {
+
+Rect drawOrRecord(const Bitmap& bm, Figure&& f)
+{
+    if (!bm.recorder)
+        return f.draw(bm);
+    bm.recorder->figure(std::move(f));
+    return {};
+}
+
+Figure figureOf(Figure::Kind kind, const Rect& clip, const Pen& pen, const Brush& brush)
+{
+    Figure f;
+    f.kind = kind;
+    f.clip = clip;
+    f.pen = pen;
+    f.brush = brush;
+    return f;
+}
+
+} // namespace
+
+Rect line(const Bitmap& bm, const Rect& clip, Point a, Point b, const Pen& pen)
+{
+    if (!bm.recorder)
+        return drawLine(bm, clip, a, b, pen);
+    Figure f = figureOf(Figure::kLine, clip, pen, Brush{});
+    f.a = a;
+    f.b = b;
+    return drawOrRecord(bm, std::move(f));
+}
+
+Rect rectangle(const Bitmap& bm, const Rect& clip, const Rect& r, const Pen& pen, const Brush& brush)
+{
+    if (!bm.recorder)
+        return drawRectangle(bm, clip, r, pen, brush);
+    Figure f = figureOf(Figure::kRectangle, clip, pen, brush);
+    f.box = r;
+    return drawOrRecord(bm, std::move(f));
+}
+
+Rect ellipse(const Bitmap& bm, const Rect& clip, const Rect& r, const Pen& pen, const Brush& brush)
+{
+    if (!bm.recorder)
+        return drawEllipse(bm, clip, r, pen, brush);
+    Figure f = figureOf(Figure::kEllipse, clip, pen, brush);
+    f.box = r;
+    return drawOrRecord(bm, std::move(f));
+}
+
+Rect roundRect(const Bitmap& bm, const Rect& clip, const Rect& r, int cornerWidth, int cornerHeight, const Pen& pen,
+               const Brush& brush)
+{
+    if (!bm.recorder)
+        return drawRoundRect(bm, clip, r, cornerWidth, cornerHeight, pen, brush);
+    Figure f = figureOf(Figure::kRoundRect, clip, pen, brush);
+    f.box = r;
+    f.cornerW = cornerWidth;
+    f.cornerH = cornerHeight;
+    return drawOrRecord(bm, std::move(f));
+}
+
+Rect arc(const Bitmap& bm, const Rect& clip, const Rect& r, Point from, Point to, const Pen& pen)
+{
+    if (!bm.recorder)
+        return drawArc(bm, clip, r, from, to, pen);
+    Figure f = figureOf(Figure::kArc, clip, pen, Brush{});
+    f.box = r;
+    f.a = from;
+    f.b = to;
+    return drawOrRecord(bm, std::move(f));
+}
+
+Rect polygon(const Bitmap& bm, const Rect& clip, std::span<const Point> points, const Pen& pen, const Brush& brush)
+{
+    if (!bm.recorder)
+        return drawPolygon(bm, clip, points, pen, brush);
+    Figure f = figureOf(Figure::kPolygon, clip, pen, brush);
+    f.points.assign(points.begin(), points.end());
+    return drawOrRecord(bm, std::move(f));
+}
+
+Rect polyline(const Bitmap& bm, const Rect& clip, std::span<const Point> points, const Pen& pen)
+{
+    if (!bm.recorder)
+        return drawPolyline(bm, clip, points, pen);
+    Figure f = figureOf(Figure::kPolyline, clip, pen, Brush{});
+    f.points.assign(points.begin(), points.end());
+    return drawOrRecord(bm, std::move(f));
+}
+
+Rect fillRect(const Bitmap& bm, const Rect& clip, const Rect& r, const Brush& brush)
+{
+    if (!bm.recorder)
+        return drawFillRect(bm, clip, r, brush);
+    Figure f = figureOf(Figure::kFillRect, clip, Pen{}, brush);
+    f.box = r;
+    return drawOrRecord(bm, std::move(f));
 }
 
 } // namespace lk::raster
