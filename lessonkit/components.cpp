@@ -214,17 +214,35 @@ void Memo::refresh()
 void Memo::Clear()
 {
     lines_.clear();
+    // A paint handler that clears the memo mostly sets the same lines again
+    // right after; clearing the widget first would lay the text out anew. So
+    // inside a repaint the clearing waits for the next call that needs it, or
+    // for the end of the repaint.
+    if (Owner()->impl()->paintClip) {
+        clearPending_ = true;
+        return;
+    }
+    widgetOf<QPlainTextEdit>(*this)->clear();
+}
+
+void Memo::settle() const
+{
+    if (!clearPending_)
+        return;
+    clearPending_ = false;
     widgetOf<QPlainTextEdit>(*this)->clear();
 }
 
 void Memo::Add(const std::string& line)
 {
+    settle();
     lines_.push_back(line);
     widgetOf<QPlainTextEdit>(*this)->appendPlainText(qs(line));
 }
 
 void Memo::SetLines(const std::vector<std::string>& lines)
 {
+    clearPending_ = false; // replaced as a whole
     lines_ = lines;
     refresh();
     widgetOf<QPlainTextEdit>(*this)->verticalScrollBar()->setValue(0);
@@ -250,6 +268,7 @@ void Memo::SetBorder(bool on) { widgetOf<QPlainTextEdit>(*this)->setFrameStyle(o
 
 int Memo::TopLine() const
 {
+    settle();
     auto* e = widgetOf<QPlainTextEdit>(*this);
     return e->cursorForPosition(QPoint(0, 0)).block().blockNumber();
 }

@@ -196,6 +196,9 @@ void Form::paintArea(const Rect& r)
         {
             // A handler that threw leaves its figures drawn, not recorded for good.
             f->d_->client->scene.flush(f->d_->client->image);
+            for (Component* c : f->components_)
+                if (auto* m = dynamic_cast<Memo*>(c))
+                    m->settle();
             f->d_->paintClip.reset();
             f->painting_ = false;
         }
