@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace lk::raster {
@@ -32,11 +33,12 @@ std::span<const int> dashPattern(PenStyle s)
 
 // Scratch vectors reused from figure to figure, so that drawing a figure
 // allocates nothing once the first few figures have been drawn. A figure may
-// hold more than one at a time (an arc's ring inside its mask).
+// hold more than one at a time (an arc's ring inside its mask). A vector comes
+// with what the last user left in it: clear it or overwrite what is read.
 template <typename T>
 class Scratch {
 public:
-    Scratch() : v_(take()) { v_.clear(); }
+    Scratch() : v_(take()) {}
     ~Scratch() { pool().push_back(std::move(v_)); }
     Scratch(const Scratch&) = delete;
     Scratch& operator=(const Scratch&) = delete;
@@ -91,8 +93,15 @@ public:
     enum Kind { kDirect, kSpans, kDense };
     Mask(const Rect& box, Kind kind, const Paint& paint = {}) : box_(box), kind_(kind), paint_(paint)
     {
-        if (kind_ == kDense)
-            cells_->assign(static_cast<size_t>(std::max(0, box.width() * box.height())), mNone);
+        spans_->clear();
+        if (kind_ == kDense && !box.empty()) {
+            // Only the cells between a row's first and last touched one are
+            // cleared and read: a slanted wide line touches a small part of its box.
+            const size_t cells = static_cast<size_t>(box.width()) * static_cast<size_t>(box.height());
+            if (cells_->size() < cells)
+                cells_->resize(cells);
+            extents_->assign(static_cast<size_t>(box.height()), {box.right, box.left});
+        }
     }
     bool empty() const { return box_.empty(); }
     Kind kind() const { return kind_; }
@@ -125,7 +134,21 @@ public:
             spans_->push_back({y, x0, x1, code});
             return;
         case kDense: {
-            std::uint8_t* c = cells_->data() + index(x0, y);
+            auto& [lo, hi] = (*extents_)[static_cast<size_t>(y - box_.top)];
+            std::uint8_t* row = cells_->data() + index(box_.left, y) - box_.left;
+            if (lo >= hi) {
+                std::fill(row + x0, row + x1, std::uint8_t{mNone});
+                lo = x0;
+                hi = x1;
+            } else {
+                if (x0 < lo)
+                    std::fill(row + x0, row + lo, std::uint8_t{mNone});
+                if (x1 > hi)
+                    std::fill(row + hi, row + x1, std::uint8_t{mNone});
+                lo = std::min(lo, x0);
+                hi = std::max(hi, x1);
+            }
+            std::uint8_t* c = row + x0;
             if (code == mPen)
                 std::fill(c, c + (x1 - x0), std::uint8_t{mPen});
             else
@@ -136,8 +159,9 @@ public:
         }
         }
     }
-    std::uint8_t at(int x, int y) const { return (*cells_)[index(x, y)]; }
     const std::uint8_t* cellRow(int y) const { return cells_->data() + index(box_.left, y); }
+    // The touched cells of row y: from first up to end.
+    std::pair<int, int> extent(int y) const { return (*extents_)[static_cast<size_t>(y - box_.top)]; }
     using Span = MaskSpan;
     const std::vector<Span>& spans() const { return *spans_; }
 
@@ -147,6 +171,7 @@ private:
     Kind kind_;
     Paint paint_;
     Scratch<std::uint8_t> cells_;
+    Scratch<std::pair<int, int>> extents_; // dense: per row, the touched cells [first, end)
     Scratch<Span> spans_;
 };
 
@@ -442,7 +467,8 @@ Rect apply(const Bitmap& bm, const Mask& m, const Pen& pen, const Brush& brush)
     for (int y = b.top; y < b.bottom; ++y) {
         std::uint32_t* row = bm.row(y);
         const std::uint8_t* cells = m.cellRow(y);
-        for (int x = b.left; x < b.right; ++x) {
+        const auto [first, end] = m.extent(y);
+        for (int x = first; x < end; ++x) {
             const auto code = cells[x - b.left];
             if (code == mNone)
                 continue;
@@ -748,6 +774,7 @@ Rect drawPolygon(const Bitmap& bm, const Rect& clip, std::span<const Point> poin
         return {};
     if (brush.Style != bsClear) {
         Scratch<PointF> fp;
+        fp->clear();
         for (const auto& p : points)
             fp->push_back({p.x + 0.5, p.y + 0.5});
         fillPolygon(m, *fp, mBrush);
