@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <unordered_map>
 
 namespace lk {
 
@@ -29,7 +31,8 @@ Rect normalised(int x1, int y1, int x2, int y2) { return {std::min(x1, x2), std:
 Rect clipOnSurface(const CanvasHost* host) { return zoom::Scaled(host->clipRect()); }
 
 // Runs one rasteriser call on the host's picture (if it has one now) with the
-// host's clip rectangle, and shows what it changed.
+// host's clip rectangle, and shows what it changed. While the window repaints,
+// the call is recorded instead (see internal/scene.h).
 template <typename Op>
 void rasterise(CanvasHost* host, Op&& op)
 {
@@ -38,7 +41,7 @@ void rasterise(CanvasHost* host, Op&& op)
         return;
     QImage& img = s->image;
     const raster::Bitmap bm{reinterpret_cast<std::uint32_t*>(img.bits()), img.width(), img.height(),
-                            static_cast<int>(img.bytesPerLine() / 4)};
+                            static_cast<int>(img.bytesPerLine() / 4), s->scene.recording() ? &s->scene : nullptr};
     const Rect changed = op(bm, clipOnSurface(host));
     if (!changed.empty())
         s->changed(changed);
@@ -187,10 +190,18 @@ struct TextRun {
 
 const TextRun& textRun(const Font& font, const std::string& text)
 {
-    static QHash<QString, TextRun> cache;
-    const QString key = fontKey(font) + QLatin1Char('|') + qs(text);
-    if (auto it = cache.constFind(key); it != cache.constEnd())
-        return *it;
+    // Looked up by face, height, weight and text (not colour), the key built
+    // in a string kept from call to call so that a hit allocates nothing.
+    static std::unordered_map<std::string, TextRun> cache;
+    static std::string key;
+    key.assign(font.Name);
+    key.push_back('\0');
+    key.append(std::to_string(font.Height));
+    key.push_back(font.Bold ? 'b' : 'r');
+    key.push_back('\0');
+    key.append(text);
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
     if (cache.size() > 8192)
         cache.clear(); // a program shows a few hundred texts; this only bounds a runaway
 
@@ -229,10 +240,26 @@ const TextRun& textRun(const Font& font, const std::string& text)
             run.spans.push_back({y - padY, x0 - padX, x - padX});
         }
     }
-    return *cache.insert(key, std::move(run));
+    return cache.emplace(key, std::move(run)).first->second;
 }
 
 } // namespace
+
+void DrawTextRun(QImage& image, const Scene::Text& t)
+{
+    const TextRun& run = textRun(t.font, t.text);
+    const QRgb colour = 0xFF000000u | toQRgb(t.font.Color);
+    auto* bits = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / 4;
+    for (const auto& sp : run.spans) {
+        const int yy = t.at.y + sp.y;
+        if (yy < t.clip.top || yy >= t.clip.bottom)
+            continue;
+        const int x0 = std::max(t.at.x + sp.x0, t.clip.left), x1 = std::min(t.at.x + sp.x1, t.clip.right);
+        if (x0 < x1)
+            std::fill(bits + yy * stride + x0, bits + yy * stride + x1, colour);
+    }
+}
 
 void Canvas::TextRect(const Rect& r, int x, int y, const std::string& text)
 {
@@ -245,20 +272,15 @@ void Canvas::TextRect(const Rect& r, int x, int y, const std::string& text)
         return;
     lk::Font shown = Font;
     shown.Height = zoom::ScaledLength(Font.Height);
-    const TextRun& run = textRun(shown, text);
-    const QRgb colour = 0xFF000000u | toQRgb(Font.Color);
-    const int ox = zoom::Scaled(x + cr.left), oy = zoom::Scaled(y + cr.top);
-    for (const auto& sp : run.spans) {
-        const int yy = oy + sp.y;
-        if (yy < clip.top || yy >= clip.bottom)
-            continue;
-        const int x0 = std::max(ox + sp.x0, clip.left), x1 = std::min(ox + sp.x1, clip.right);
-        auto* row = reinterpret_cast<QRgb*>(s->image.scanLine(yy));
-        for (int xx = x0; xx < x1; ++xx)
-            row[xx] = colour;
+    Scene::Text t{clip, {zoom::Scaled(x + cr.left), zoom::Scaled(y + cr.top)}, shown, text};
+    if (s->scene.recording()) {
+        s->scene.text(std::move(t));
+        return;
     }
+    DrawTextRun(s->image, t);
+    const TextRun& run = textRun(t.font, t.text);
     const int w = run.advance + run.height; // generous: overhangs of italic-free glyphs are small
-    s->changed(Rect{ox - 2, oy, ox + w, oy + run.height + 2}.intersected(clip));
+    s->changed(Rect{t.at.x - 2, t.at.y, t.at.x + w, t.at.y + run.height + 2}.intersected(clip));
 }
 
 void Canvas::TextOut(int x, int y, const std::string& text)
@@ -278,11 +300,36 @@ Point Canvas::TextExtent(const std::string& text)
     return {run.advance, run.height};
 }
 
+void DrawPicture(QImage& image, const Scene::Image& i)
+{
+    const QImage& unzoomed = i.picture.impl()->pixels();
+    if (unzoomed.width() != i.picture.Width() || unzoomed.height() != i.picture.Height())
+        return; // a built-in picture that does not decode
+    // Zoomed, the picture is scaled to its place (i.width x i.height) first.
+    QImage zoomedCopy;
+    if (i.width != unzoomed.width() || i.height != unzoomed.height())
+        zoomedCopy = zoomedPixels(*i.picture.impl(), i.width, i.height);
+    const QImage& src = zoomedCopy.isNull() ? unzoomed : zoomedCopy;
+    const Rect& dst = i.dst;
+    const QRgb bk = 0xFF000000u | (i.background == clNone ? 0 : toQRgb(i.background));
+    for (int yy = dst.top; yy < dst.bottom; ++yy) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(yy)) + dst.left;
+        const auto* srow = reinterpret_cast<const QRgb*>(src.constScanLine(yy - i.at.y)) + (dst.left - i.at.x);
+        const int n = dst.width();
+        for (int k = 0; k < n; ++k) {
+            const QRgb v = srow[k];
+            if (qAlpha(v) != 0)
+                row[k] = 0xFF000000u | v;
+            else if (i.background != clNone)
+                row[k] = bk;
+        }
+    }
+}
+
 void Canvas::Draw(int x, int y, const Picture& picture, Color background)
 {
     Surface* s = host_->surface();
-    const auto* impl = picture.impl();
-    if (!s || !impl || picture.Empty())
+    if (!s || !picture.impl() || picture.Empty())
         return;
     const Rect cr = host_->canvasRect();
     // The picture's place on the surface, whole and clipped.
@@ -290,25 +337,12 @@ void Canvas::Draw(int x, int y, const Picture& picture, Color background)
     const Rect dst = placed.intersected(clipOnSurface(host_));
     if (dst.empty())
         return;
-    const QImage& unzoomed = impl->pixels();
-    if (unzoomed.width() != picture.Width() || unzoomed.height() != picture.Height())
-        return; // a built-in picture that does not decode
-    QImage zoomedCopy;
-    if (zoom::Active())
-        zoomedCopy = zoomedPixels(*impl, placed.width(), placed.height());
-    const QImage& src = zoom::Active() ? zoomedCopy : unzoomed;
-    const QRgb bk = background == clNone ? 0 : toQRgb(background);
-    for (int yy = dst.top; yy < dst.bottom; ++yy) {
-        auto* row = reinterpret_cast<QRgb*>(s->image.scanLine(yy));
-        const auto* srow = reinterpret_cast<const QRgb*>(src.constScanLine(yy - placed.top));
-        for (int xx = dst.left; xx < dst.right; ++xx) {
-            const QRgb v = srow[xx - placed.left];
-            if (qAlpha(v) != 0)
-                row[xx] = 0xFF000000u | v;
-            else if (background != clNone)
-                row[xx] = 0xFF000000u | bk;
-        }
+    Scene::Image i{dst, {placed.left, placed.top}, placed.width(), placed.height(), picture, background};
+    if (s->scene.recording()) {
+        s->scene.image(std::move(i));
+        return;
     }
+    DrawPicture(s->image, i);
     s->changed(dst);
 }
 
@@ -350,6 +384,7 @@ Color Canvas::Pixel(int x, int y) const
     const int sx = zoom::Scaled(x + cr.left), sy = zoom::Scaled(y + cr.top);
     if (!s->image.rect().contains(sx, sy))
         return clNone;
+    s->scene.flush(s->image); // a repaint in progress draws what it has so far
     return fromQRgb(s->image.pixel(sx, sy));
 }
 

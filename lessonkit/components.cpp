@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 
 namespace lk {
 
@@ -248,23 +249,52 @@ void Memo::refresh()
     l.reserve(static_cast<qsizetype>(lines_.size()));
     for (const auto& s : lines_)
         l << qs(s);
-    e->setPlainText(l.join(QLatin1Char('\n')));
+    const QString text = l.join(QLatin1Char('\n'));
+    // Paint handlers set the same lines on every repaint; laying the text out
+    // again would cost more than the whole picture. What setting it would
+    // change on the screen is done alone: no selection, the view at the left.
+    if (e->toPlainText() == text) {
+        QTextCursor c = e->textCursor();
+        c.movePosition(QTextCursor::Start);
+        e->setTextCursor(c);
+        e->horizontalScrollBar()->setValue(0);
+        return;
+    }
+    e->setPlainText(text);
 }
 
 void Memo::Clear()
 {
     lines_.clear();
+    // A paint handler that clears the memo mostly sets the same lines again
+    // right after; clearing the widget first would lay the text out anew. So
+    // inside a repaint the clearing waits for the next call that needs it, or
+    // for the end of the repaint.
+    if (Owner()->impl()->paintClip) {
+        clearPending_ = true;
+        return;
+    }
+    widgetOf<QPlainTextEdit>(*this)->clear();
+}
+
+void Memo::settle() const
+{
+    if (!clearPending_)
+        return;
+    clearPending_ = false;
     widgetOf<QPlainTextEdit>(*this)->clear();
 }
 
 void Memo::Add(const std::string& line)
 {
+    settle();
     lines_.push_back(line);
     widgetOf<QPlainTextEdit>(*this)->appendPlainText(qs(line));
 }
 
 void Memo::SetLines(const std::vector<std::string>& lines)
 {
+    clearPending_ = false; // replaced as a whole
     lines_ = lines;
     refresh();
     widgetOf<QPlainTextEdit>(*this)->verticalScrollBar()->setValue(0);
@@ -290,6 +320,7 @@ void Memo::SetBorder(bool on) { widgetOf<QPlainTextEdit>(*this)->setFrameStyle(o
 
 int Memo::TopLine() const
 {
+    settle();
     auto* e = widgetOf<QPlainTextEdit>(*this);
     return e->cursorForPosition(QPoint(0, 0)).block().blockNumber();
 }

@@ -94,9 +94,13 @@ public:
     int TopLine() const;
 
 private:
+    friend class Form;
     void refresh();
+    // Clears the widget if a Clear() during a repaint is still waiting.
+    void settle() const;
     std::vector<std::string> lines_;
     bool wordWrap_ = true;
+    mutable bool clearPending_ = false;
 };
 
 class Edit : public WidgetControl {

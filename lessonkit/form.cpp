@@ -298,17 +298,22 @@ void Form::paintArea(const Rect& r)
         Form* f;
         ~Reset()
         {
+            // A handler that threw leaves its figures drawn, not recorded for good.
+            f->d_->client->scene.flush(f->d_->client->image);
+            for (Component* c : f->components_)
+                if (auto* m = dynamic_cast<Memo*>(c))
+                    m->settle();
             f->d_->paintClip.reset();
             f->painting_ = false;
         }
     } reset{this};
     d_->paintClip = r;
-    QImage& img = d_->client->image;
-    const Rect area = zoom::Scaled(r).intersected({0, 0, img.width(), img.height()});
-    if (!area.empty()) {
-        QPainter p(&img);
-        p.fillRect(QRect(area.left, area.top, area.width(), area.height()), toQColor(color_));
-    }
+    ClientWidget* client = d_->client;
+    const Rect area = zoom::Scaled(r).intersected({0, 0, client->image.width(), client->image.height()});
+    // The area is filled, then the handlers draw; both are recorded and drawn
+    // at the end, or taken from the last repaint if it drew the same.
+    if (!area.empty() && client->hasSurface())
+        client->scene.begin(area, color_);
     Canvas.Font = font_;
     Canvas.Brush.Color = color_;
     if (OnPaint)
@@ -318,7 +323,8 @@ void Form::paintArea(const Rect& r)
     for (auto* b : boxes)
         if (b->Visible() && b->BoundsRect().intersected(r) != Rect{})
             b->PaintNow();
-    d_->client->changed(area);
+    client->scene.end(client->image);
+    client->changed(area);
 }
 
 void Form::ShowModal()

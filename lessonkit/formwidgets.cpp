@@ -36,8 +36,13 @@ ClientWidget::ClientWidget(Form* form, QWidget* parent) : QWidget(parent), form_
 
 void ClientWidget::changed(const Rect& r)
 {
-    if (!r.empty())
-        update(QRect(r.left, r.top, r.width(), r.height()));
+    if (r.empty())
+        return;
+    // Until the screen is next painted, the changed areas are kept as one
+    // rectangle around them all: an animation can change hundreds of small
+    // areas in between, and the toolkit's list of them grows dearer with each.
+    pending_ |= QRect(r.left, r.top, r.width(), r.height());
+    update(pending_);
 }
 
 void ClientWidget::resizeSurface(int w, int h, Color fill)
@@ -51,6 +56,8 @@ void ClientWidget::resizeSurface(int w, int h, Color fill)
     resize(w, h);
     if (!live_)
         return;
+    scene.flush(image);
+    scene.clear();
     QImage next(w, h, QImage::Format_RGB32);
     next.fill(toQRgb(fill) | 0xFF000000u);
     QPainter p(&next);
@@ -70,6 +77,8 @@ void ClientWidget::attachSurface(Color fill)
 
 void ClientWidget::releaseSurface()
 {
+    scene.flush(image);
+    scene.clear();
     image = QImage();
     live_ = false;
 }
@@ -77,7 +86,9 @@ void ClientWidget::releaseSurface()
 void ClientWidget::paintEvent(QPaintEvent* e)
 {
     // Presents the window's picture; no handler runs here.
+    pending_ = QRect();
     QPainter p(this);
+    scene.flush(image); // a repaint in progress shows what it has drawn so far
     if (live_)
         p.drawImage(e->rect(), image, e->rect());
     else

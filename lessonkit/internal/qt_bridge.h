@@ -5,6 +5,7 @@
 
 #include "../canvas.h"
 #include "../picture.h"
+#include "scene.h"
 
 #include <QColor>
 #include <QFont>
@@ -54,6 +55,7 @@ QImage zoomedPixels(const Picture::Impl& picture, int w, int h);
 class Surface {
 public:
     QImage image; // Format_RGB32
+    Scene scene;  // records while the window repaints
     virtual ~Surface() = default;
     // Called after drawing into `r` (surface coordinates) so the screen shows it.
     virtual void changed(const Rect& r) = 0;

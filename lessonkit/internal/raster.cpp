@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace lk::raster {
@@ -30,19 +31,80 @@ std::span<const int> dashPattern(PenStyle s)
     }
 }
 
-// Coverage of one figure over a clipped box of the surface. In copy mode the
-// figure is kept as a list of spans (later pen spans simply overwrite brush
-// spans); in not-xor mode, where every pixel must be combined exactly once, it
-// is a dense grid of cells.
+// Scratch vectors reused from figure to figure, so that drawing a figure
+// allocates nothing once the first few figures have been drawn. A figure may
+// hold more than one at a time (an arc's ring inside its mask). A vector comes
+// with what the last user left in it: clear it or overwrite what is read.
+template <typename T>
+class Scratch {
+public:
+    Scratch() : v_(take()) {}
+    ~Scratch() { pool().push_back(std::move(v_)); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::vector<T>& operator*() { return v_; }
+    std::vector<T>* operator->() { return &v_; }
+    const std::vector<T>& operator*() const { return v_; }
+    const std::vector<T>* operator->() const { return &v_; }
+
+private:
+    static std::vector<std::vector<T>>& pool()
+    {
+        thread_local std::vector<std::vector<T>> p;
+        return p;
+    }
+    static std::vector<T> take()
+    {
+        auto& p = pool();
+        if (p.empty())
+            return {};
+        std::vector<T> v = std::move(p.back());
+        p.pop_back();
+        return v;
+    }
+    std::vector<T> v_;
+};
+
+struct MaskSpan {
+    int y, x0, x1;
+    std::uint8_t code;
+};
+
+// What a figure's pixels become in copy mode: the pen's and the brush's colour
+// (the brush on every eighth diagonal only when it hatches).
+struct Paint {
+    const Bitmap* bm = nullptr;
+    std::uint32_t pen = 0;
+    std::uint32_t brush = 0;
+    bool hatch = false;
+};
+
+// Coverage of one figure over a clipped box of the surface, in one of three
+// kinds:
+//   - direct (copy mode): every span goes into the pixels at once. Each figure
+//     sets all its brush spans before its pen spans, so the pen lies over the
+//     brush as if they had been collected first;
+//   - spans: the spans are kept as a list (the pixels of an outline, to be
+//     measured before they are drawn);
+//   - dense (not-xor mode, where every pixel must be combined exactly once,
+//     whatever overlaps inside the figure): a grid of cells, applied at the end.
 class Mask {
 public:
-    Mask(const Rect& box, bool dense) : box_(box), dense_(dense)
+    enum Kind { kDirect, kSpans, kDense };
+    Mask(const Rect& box, Kind kind, const Paint& paint = {}) : box_(box), kind_(kind), paint_(paint)
     {
-        if (dense_)
-            cells_.assign(static_cast<size_t>(std::max(0, box.width() * box.height())), mNone);
+        spans_->clear();
+        if (kind_ == kDense && !box.empty()) {
+            // Only the cells between a row's first and last touched one are
+            // cleared and read: a slanted wide line touches a small part of its box.
+            const size_t cells = static_cast<size_t>(box.width()) * static_cast<size_t>(box.height());
+            if (cells_->size() < cells)
+                cells_->resize(cells);
+            extents_->assign(static_cast<size_t>(box.height()), {box.right, box.left});
+        }
     }
     bool empty() const { return box_.empty(); }
-    bool dense() const { return dense_; }
+    Kind kind() const { return kind_; }
     const Rect& box() const { return box_; }
 
     void pen(int x, int y) { span(y, x, x + 1, mPen); }
@@ -56,29 +118,61 @@ public:
         x1 = std::min(x1, box_.right);
         if (x1 <= x0)
             return;
-        if (!dense_) {
-            spans_.push_back({y, x0, x1, code});
+        switch (kind_) {
+        case kDirect: {
+            std::uint32_t* row = paint_.bm->row(y);
+            if (code == mPen)
+                std::fill(row + x0, row + x1, paint_.pen);
+            else if (!paint_.hatch)
+                std::fill(row + x0, row + x1, paint_.brush);
+            else
+                for (int x = x0 + ((7 - (x0 + y)) & 7); x < x1; x += 8)
+                    row[x] = paint_.brush;
             return;
         }
-        for (int x = x0; x < x1; ++x) {
-            auto& c = cells_[index(x, y)];
-            if (code == mPen || c == mNone)
-                c = code;
+        case kSpans:
+            spans_->push_back({y, x0, x1, code});
+            return;
+        case kDense: {
+            auto& [lo, hi] = (*extents_)[static_cast<size_t>(y - box_.top)];
+            std::uint8_t* row = cells_->data() + index(box_.left, y) - box_.left;
+            if (lo >= hi) {
+                std::fill(row + x0, row + x1, std::uint8_t{mNone});
+                lo = x0;
+                hi = x1;
+            } else {
+                if (x0 < lo)
+                    std::fill(row + x0, row + lo, std::uint8_t{mNone});
+                if (x1 > hi)
+                    std::fill(row + hi, row + x1, std::uint8_t{mNone});
+                lo = std::min(lo, x0);
+                hi = std::max(hi, x1);
+            }
+            std::uint8_t* c = row + x0;
+            if (code == mPen)
+                std::fill(c, c + (x1 - x0), std::uint8_t{mPen});
+            else
+                for (int i = 0; i < x1 - x0; ++i)
+                    if (c[i] == mNone)
+                        c[i] = code;
+            return;
+        }
         }
     }
-    std::uint8_t at(int x, int y) const { return cells_[index(x, y)]; }
-    struct Span {
-        int y, x0, x1;
-        std::uint8_t code;
-    };
-    const std::vector<Span>& spans() const { return spans_; }
+    const std::uint8_t* cellRow(int y) const { return cells_->data() + index(box_.left, y); }
+    // The touched cells of row y: from first up to end.
+    std::pair<int, int> extent(int y) const { return (*extents_)[static_cast<size_t>(y - box_.top)]; }
+    using Span = MaskSpan;
+    const std::vector<Span>& spans() const { return *spans_; }
 
 private:
     size_t index(int x, int y) const { return static_cast<size_t>((y - box_.top) * box_.width() + (x - box_.left)); }
     Rect box_;
-    bool dense_;
-    std::vector<std::uint8_t> cells_;
-    std::vector<Span> spans_;
+    Kind kind_;
+    Paint paint_;
+    Scratch<std::uint8_t> cells_;
+    Scratch<std::pair<int, int>> extents_; // dense: per row, the touched cells [first, end)
+    Scratch<Span> spans_;
 };
 
 // Pixel-centre scanline fill of a polygon (even-odd rule); points in pixel
@@ -88,7 +182,7 @@ struct PointF {
     double y;
 };
 
-void fillPolygon(Mask& m, const std::vector<PointF>& pts, std::uint8_t code)
+void fillPolygon(Mask& m, std::span<const PointF> pts, std::uint8_t code)
 {
     if (pts.size() < 3)
         return;
@@ -99,7 +193,8 @@ void fillPolygon(Mask& m, const std::vector<PointF>& pts, std::uint8_t code)
     }
     const int yStart = std::max(m.box().top, static_cast<int>(std::floor(ymin - 0.5)));
     const int yEnd = std::min(m.box().bottom - 1, static_cast<int>(std::ceil(ymax)));
-    std::vector<double> xs;
+    Scratch<double> crossings;
+    std::vector<double>& xs = *crossings;
     for (int y = yStart; y <= yEnd; ++y) {
         const double yc = y + 0.5;
         xs.clear();
@@ -120,69 +215,114 @@ void fillPolygon(Mask& m, const std::vector<PointF>& pts, std::uint8_t code)
 }
 
 // Pixels whose centres lie inside the ellipse inscribed in [l, r) x [t, b),
-// in the rows from yLo up to yHi (the rows a mask can hold).
+// row by row.
+class EllipseRows {
+public:
+    EllipseRows(double l, double t, double r, double b)
+        : rx_((r - l) / 2.0), ry_((b - t) / 2.0), cx_((l + r) / 2.0), cy_((t + b) / 2.0),
+          first_(static_cast<int>(std::floor(t))), end_(static_cast<int>(std::ceil(b)))
+    {
+        if (rx_ <= 0 || ry_ <= 0)
+            end_ = first_;
+    }
+    int first() const { return first_; }
+    int end() const { return end_; }
+    // The pixels x0 <= x < x1 of row y; false if the row has none.
+    bool row(int y, int& x0, int& x1) const
+    {
+        if (y < first_ || y >= end_)
+            return false;
+        const double dy = (y + 0.5 - cy_) / ry_;
+        const double q = 1.0 - dy * dy;
+        if (q < 0)
+            return false;
+        const double half = rx_ * std::sqrt(q);
+        x0 = static_cast<int>(std::ceil(cx_ - half - 0.5));
+        x1 = static_cast<int>(std::floor(cx_ + half - 0.5)) + 1;
+        return x1 > x0;
+    }
+
+private:
+    double rx_, ry_, cx_, cy_;
+    int first_, end_;
+};
+
+// The same spans handed to out(y, x0, x1), in the rows from yLo up to yHi.
 template <typename F>
 void ellipseSpans(double l, double t, double r, double b, F&& out, int yLo = INT_MIN, int yHi = INT_MAX)
 {
-    const double rx = (r - l) / 2.0, ry = (b - t) / 2.0;
-    if (rx <= 0 || ry <= 0)
-        return;
-    const double cx = (l + r) / 2.0, cy = (t + b) / 2.0;
-    const int yEnd = std::min(static_cast<int>(std::ceil(b)), yHi);
-    for (int y = std::max(static_cast<int>(std::floor(t)), yLo); y < yEnd; ++y) {
-        const double dy = (y + 0.5 - cy) / ry;
-        const double q = 1.0 - dy * dy;
-        if (q < 0)
-            continue;
-        const double half = rx * std::sqrt(q);
-        const int x0 = static_cast<int>(std::ceil(cx - half - 0.5));
-        const int x1 = static_cast<int>(std::floor(cx + half - 0.5)) + 1;
-        if (x1 > x0)
+    const EllipseRows e(l, t, r, b);
+    const int yEnd = std::min(e.end(), yHi);
+    for (int y = std::max(e.first(), yLo); y < yEnd; ++y)
+        if (int x0, x1; e.row(y, x0, x1))
             out(y, x0, x1);
-    }
 }
 
-// Same for a rectangle with elliptical corners of radii rw, rh.
-template <typename F>
-void roundRectSpans(int l, int t, int r, int b, double rw, double rh, F&& out)
-{
-    if (r <= l || b <= t)
-        return;
-    rw = std::min(rw, (r - l) / 2.0);
-    rh = std::min(rh, (b - t) / 2.0);
-    for (int y = t; y < b; ++y) {
+// Same for a rectangle [l, r) x [t, b) with elliptical corners of radii rw, rh.
+class RoundRectRows {
+public:
+    RoundRectRows(int l, int t, int r, int b, double rw, double rh) : l_(l), t_(t), r_(r), b_(b)
+    {
+        if (r <= l || b <= t) {
+            b_ = t_;
+            return;
+        }
+        rw_ = std::min(rw, (r - l) / 2.0);
+        rh_ = std::min(rh, (b - t) / 2.0);
+    }
+    int first() const { return t_; }
+    int end() const { return b_; }
+    bool row(int y, int& x0, int& x1) const
+    {
+        if (y < t_ || y >= b_)
+            return false;
         double inset = 0;
         const double yc = y + 0.5;
         double dy = 0;
-        if (rh > 0 && yc < t + rh)
-            dy = (t + rh - yc) / rh;
-        else if (rh > 0 && yc > b - rh)
-            dy = (yc - (b - rh)) / rh;
+        if (rh_ > 0 && yc < t_ + rh_)
+            dy = (t_ + rh_ - yc) / rh_;
+        else if (rh_ > 0 && yc > b_ - rh_)
+            dy = (yc - (b_ - rh_)) / rh_;
         if (dy > 0) {
             const double q = 1.0 - dy * dy;
             if (q < 0)
-                continue;
-            inset = rw * (1.0 - std::sqrt(q));
+                return false;
+            inset = rw_ * (1.0 - std::sqrt(q));
         }
-        const int x0 = static_cast<int>(std::ceil(l + inset - 0.5));
-        const int x1 = static_cast<int>(std::ceil(r - inset - 0.5));
-        if (x1 > x0)
-            out(y, x0, x1);
+        x0 = static_cast<int>(std::ceil(l_ + inset - 0.5));
+        x1 = static_cast<int>(std::ceil(r_ - inset - 0.5));
+        return x1 > x0;
     }
+
+private:
+    int l_, t_, r_, b_;
+    double rw_ = 0, rh_ = 0;
+};
+
+template <typename F>
+void roundRectSpans(int l, int t, int r, int b, double rw, double rh, F&& out)
+{
+    const RoundRectRows rr(l, t, r, b, rw, rh);
+    for (int y = rr.first(); y < rr.end(); ++y)
+        if (int x0, x1; rr.row(y, x0, x1))
+            out(y, x0, x1);
 }
 
-// A ring between an outer and an inner region given by span functions.
-void ringFromSpans(Mask& m, const std::vector<std::array<int, 3>>& outer, const std::vector<std::array<int, 3>>& inner)
+// A ring: the pen where the outer region has pixels and the inner has none,
+// in the rows the mask holds.
+template <typename Rows>
+void ring(Mask& m, const Rows& outer, const Rows& inner)
 {
-    size_t j = 0;
-    for (const auto& o : outer) {
-        while (j < inner.size() && inner[j][0] < o[0])
-            ++j;
-        if (j < inner.size() && inner[j][0] == o[0]) {
-            m.span(o[0], o[1], std::min(o[2], inner[j][1]), mPen);
-            m.span(o[0], std::max(o[1], inner[j][2]), o[2], mPen);
+    const int yEnd = std::min(outer.end(), m.box().bottom);
+    for (int y = std::max(outer.first(), m.box().top); y < yEnd; ++y) {
+        int o0, o1;
+        if (!outer.row(y, o0, o1))
+            continue;
+        if (int i0, i1; inner.row(y, i0, i1)) {
+            m.span(y, o0, std::min(o1, i0), mPen);
+            m.span(y, std::max(o0, i1), o1, mPen);
         } else {
-            m.span(o[0], o[1], o[2], mPen);
+            m.span(y, o0, o1, mPen);
         }
     }
 }
@@ -229,7 +369,8 @@ void wideSegment(Mask& m, PointF a, PointF b, int width, bool roundEnds)
     const double len = std::hypot(b.x - a.x, b.y - a.y);
     if (len > 0) {
         const double nx = -(b.y - a.y) / len * w, ny = (b.x - a.x) / len * w;
-        fillPolygon(m, {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}}, mPen);
+        const PointF band[] = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+        fillPolygon(m, band, mPen);
     }
     if (roundEnds) {
         disc(m, a.x, a.y, w);
@@ -292,56 +433,43 @@ Frame frameFor(const Rect& r, int w)
             r.left - h + w, r.top - h + w, r.right - 1 - h, r.bottom - 1 - h};
 }
 
-template <typename SpanFn>
-std::vector<std::array<int, 3>> collect(SpanFn&& fn)
+// The mask of a figure drawn with the pen and brush: over the figure's
+// bounds, clipped to the clip rectangle and the buffer; direct in copy mode,
+// dense in not-xor mode.
+Mask makeMask(const Bitmap& bm, const Rect& clip, const Rect& bounds, const Pen& pen, const Brush& brush)
 {
-    std::vector<std::array<int, 3>> v;
-    fn([&](int y, int x0, int x1) { v.push_back({y, x0, x1}); });
-    return v;
-}
-
-// A mask over the figure's bounds, clipped to the clip rectangle and the buffer.
-Mask makeMask(const Bitmap& bm, const Rect& clip, const Rect& bounds, bool dense)
-{
-    return Mask(bounds.intersected(clip).intersected({0, 0, bm.width, bm.height}), dense);
+    const Rect box = bounds.intersected(clip).intersected({0, 0, bm.width, bm.height});
+    if (pen.Mode == pmNotXor)
+        return Mask(box, Mask::kDense);
+    return Mask(box, Mask::kDirect, Paint{&bm, pixelOf(pen.Color), pixelOf(brush.Color), brush.Style == bsBDiagonal});
 }
 
 // The mask of a figure in the box r: its outline may reach a pen width beyond r.
-Mask boxMask(const Bitmap& bm, const Rect& clip, const Rect& r, const Pen& pen)
+Mask boxMask(const Bitmap& bm, const Rect& clip, const Rect& r, const Pen& pen, const Brush& brush)
 {
-    return makeMask(bm, clip, grown(r, std::max(1, pen.Width)), pen.Mode == pmNotXor);
+    return makeMask(bm, clip, grown(r, std::max(1, pen.Width)), pen, brush);
 }
 
-// Puts a figure's mask into the pixels: the brush where the mask says brush
-// (only every eighth diagonal with the hatch brush), the pen where it says pen.
+// Finishes a figure: a dense mask goes into the pixels now (the pen where it
+// says pen, the brush where it says brush, only every eighth diagonal with the
+// hatch brush), each pixel becoming not (colour xor pixel); a direct mask has
+// drawn already. Returns the rectangle that may have changed.
 Rect apply(const Bitmap& bm, const Mask& m, const Pen& pen, const Brush& brush)
 {
     if (m.empty())
         return {};
+    const Rect& b = m.box();
+    if (m.kind() != Mask::kDense)
+        return b;
     const std::uint32_t penC = pixelOf(pen.Color);
     const std::uint32_t brushC = pixelOf(brush.Color);
-    const bool notXor = pen.Mode == pmNotXor;
     const bool hatch = brush.Style == bsBDiagonal;
-    const Rect& b = m.box();
-    if (!m.dense()) {
-        // Copy mode: brush spans first, then the pen over them.
-        for (std::uint8_t pass : {mBrush, mPen}) {
-            const std::uint32_t c = pass == mPen ? penC : brushC;
-            for (const auto& sp : m.spans()) {
-                if (sp.code != pass)
-                    continue;
-                std::uint32_t* row = bm.row(sp.y);
-                for (int x = sp.x0; x < sp.x1; ++x)
-                    if (pass == mPen || !hatch || ((x + sp.y) & 7) == 7)
-                        row[x] = c;
-            }
-        }
-        return b;
-    }
     for (int y = b.top; y < b.bottom; ++y) {
         std::uint32_t* row = bm.row(y);
-        for (int x = b.left; x < b.right; ++x) {
-            const auto code = m.at(x, y);
+        const std::uint8_t* cells = m.cellRow(y);
+        const auto [first, end] = m.extent(y);
+        for (int x = first; x < end; ++x) {
+            const auto code = cells[x - b.left];
             if (code == mNone)
                 continue;
             std::uint32_t c;
@@ -352,7 +480,7 @@ Rect apply(const Bitmap& bm, const Mask& m, const Pen& pen, const Brush& brush)
                     continue; // gaps of the hatch stay transparent
                 c = brushC;
             }
-            row[x] = notXor ? (0xFF000000u | (~(c ^ row[x]) & 0x00FFFFFFu)) : c;
+            row[x] = 0xFF000000u | (~(c ^ row[x]) & 0x00FFFFFFu);
         }
     }
     return b;
@@ -363,10 +491,7 @@ void ellipseRing(Mask& m, const Rect& r, int w)
 {
     const Frame f = frameFor(r, w);
     // Only the rows the mask holds: a large ring is mostly outside it.
-    const int top = m.box().top, bottom = m.box().bottom;
-    auto outer = collect([&](auto out) { ellipseSpans(f.ol, f.ot, f.orr, f.ob, out, top, bottom); });
-    auto inner = collect([&](auto out) { ellipseSpans(f.il, f.it, f.ir, f.ib, out, top, bottom); });
-    ringFromSpans(m, outer, inner);
+    ring(m, EllipseRows(f.ol, f.ot, f.orr, f.ob), EllipseRows(f.il, f.it, f.ir, f.ib));
 }
 
 // ---------------------------------------------------------------- styled outlines
@@ -476,10 +601,10 @@ std::vector<OutlinePixel> ellipseOutline(const Rect& r, int w, const EllipseLeng
     Rect box = grown(r, w);
     if (box.height() > 8192)
         box = {box.left, std::max(box.top, rows.top), box.right, std::min(box.bottom, rows.bottom)};
-    Mask ring(box, false);
-    ellipseRing(ring, r, w);
+    Mask ringMask(box, Mask::kSpans);
+    ellipseRing(ringMask, r, w);
     std::vector<OutlinePixel> pixels;
-    for (const auto& sp : ring.spans())
+    for (const auto& sp : ringMask.spans())
         for (int x = sp.x0; x < sp.x1; ++x)
             pixels.push_back({x, sp.y, length.along(x, sp.y)});
     return pixels;
@@ -495,13 +620,11 @@ void outlineSegment(Mask& m, Point a, Point b, const Pen& pen)
         wideLine(m, a, b, w, pen.Style);
 }
 
-} // namespace
-
-Rect line(const Bitmap& bm, const Rect& clip, Point a, Point b, const Pen& pen)
+Rect drawLine(const Bitmap& bm, const Rect& clip, Point a, Point b, const Pen& pen)
 {
     if (pen.Style == psClear)
         return {};
-    Mask m = makeMask(bm, clip, grown(normalised(a.x, a.y, b.x + 1, b.y + 1), pen.Width + 1), pen.Mode == pmNotXor);
+    Mask m = makeMask(bm, clip, grown(normalised(a.x, a.y, b.x + 1, b.y + 1), pen.Width + 1), pen, Brush{});
     if (m.empty())
         return {};
     if (pen.Width <= 1)
@@ -511,11 +634,11 @@ Rect line(const Bitmap& bm, const Rect& clip, Point a, Point b, const Pen& pen)
     return apply(bm, m, pen, Brush{});
 }
 
-Rect rectangle(const Bitmap& bm, const Rect& clip, const Rect& rect, const Pen& pen, const Brush& brush)
+Rect drawRectangle(const Bitmap& bm, const Rect& clip, const Rect& rect, const Pen& pen, const Brush& brush)
 {
     const Rect r = normalised(rect.left, rect.top, rect.right, rect.bottom);
     const int w = std::max(1, pen.Width);
-    Mask m = boxMask(bm, clip, r, pen);
+    Mask m = boxMask(bm, clip, r, pen, brush);
     if (m.empty())
         return {};
     if (brush.Style != bsClear)
@@ -555,11 +678,11 @@ Rect rectangle(const Bitmap& bm, const Rect& clip, const Rect& rect, const Pen& 
     return apply(bm, m, pen, brush);
 }
 
-Rect ellipse(const Bitmap& bm, const Rect& clip, const Rect& rect, const Pen& pen, const Brush& brush)
+Rect drawEllipse(const Bitmap& bm, const Rect& clip, const Rect& rect, const Pen& pen, const Brush& brush)
 {
     const Rect r = normalised(rect.left, rect.top, rect.right, rect.bottom);
     const int w = std::max(1, pen.Width);
-    Mask m = boxMask(bm, clip, r, pen);
+    Mask m = boxMask(bm, clip, r, pen, brush);
     if (m.empty())
         return {};
     if (brush.Style != bsClear)
@@ -574,12 +697,12 @@ Rect ellipse(const Bitmap& bm, const Rect& clip, const Rect& rect, const Pen& pe
     return apply(bm, m, pen, brush);
 }
 
-Rect roundRect(const Bitmap& bm, const Rect& clip, const Rect& rect, int cornerWidth, int cornerHeight, const Pen& pen,
+Rect drawRoundRect(const Bitmap& bm, const Rect& clip, const Rect& rect, int cornerWidth, int cornerHeight, const Pen& pen,
                const Brush& brush)
 {
     const Rect r = normalised(rect.left, rect.top, rect.right, rect.bottom);
     const int w = std::max(1, pen.Width);
-    Mask m = boxMask(bm, clip, r, pen);
+    Mask m = boxMask(bm, clip, r, pen, brush);
     if (m.empty())
         return {};
     const double rw = cornerWidth / 2.0, rh = cornerHeight / 2.0;
@@ -588,20 +711,19 @@ Rect roundRect(const Bitmap& bm, const Rect& clip, const Rect& rect, int cornerW
     if (pen.Style != psClear) {
         const Frame f = frameFor(r, w);
         const double d = (w - w / 2);
-        auto outer = collect([&](auto out) { roundRectSpans(f.ol, f.ot, f.orr, f.ob, rw + w / 2, rh + w / 2, out); });
-        auto inner = collect([&](auto out) { roundRectSpans(f.il, f.it, f.ir, f.ib, std::max(0.0, rw - d), std::max(0.0, rh - d), out); });
-        ringFromSpans(m, outer, inner);
+        ring(m, RoundRectRows(f.ol, f.ot, f.orr, f.ob, rw + w / 2, rh + w / 2),
+             RoundRectRows(f.il, f.it, f.ir, f.ib, std::max(0.0, rw - d), std::max(0.0, rh - d)));
     }
     return apply(bm, m, pen, brush);
 }
 
-Rect arc(const Bitmap& bm, const Rect& clip, const Rect& rect, Point from, Point to, const Pen& pen)
+Rect drawArc(const Bitmap& bm, const Rect& clip, const Rect& rect, Point from, Point to, const Pen& pen)
 {
     if (pen.Style == psClear)
         return {};
     const Rect r = normalised(rect.left, rect.top, rect.right, rect.bottom);
     const int w = std::max(1, pen.Width);
-    Mask m = makeMask(bm, clip, grown(r, w), pen.Mode == pmNotXor);
+    Mask m = makeMask(bm, clip, grown(r, w), pen, Brush{});
     if (m.empty())
         return {};
 
@@ -626,12 +748,12 @@ Rect arc(const Bitmap& bm, const Rect& clip, const Rect& rect, Point from, Point
     };
 
     if (pen.Style == psSolid) {
-        Mask ring(m.box(), true);
-        ellipseRing(ring, r, w);
-        for (int y = ring.box().top; y < ring.box().bottom; ++y)
-            for (int x = ring.box().left; x < ring.box().right; ++x)
-                if (ring.at(x, y) == mPen && onArc(x, y))
-                    m.pen(x, y);
+        Mask ringMask(m.box(), Mask::kSpans);
+        ellipseRing(ringMask, r, w);
+        for (const auto& sp : ringMask.spans())
+            for (int x = sp.x0; x < sp.x1; ++x)
+                if (onArc(x, sp.y))
+                    m.pen(x, sp.y);
     } else {
         // Dashes are counted from the start of the arc.
         const EllipseLength length(r, w, a1);
@@ -642,19 +764,20 @@ Rect arc(const Bitmap& bm, const Rect& clip, const Rect& rect, Point from, Point
     return apply(bm, m, pen, Brush{});
 }
 
-Rect polygon(const Bitmap& bm, const Rect& clip, std::span<const Point> points, const Pen& pen, const Brush& brush)
+Rect drawPolygon(const Bitmap& bm, const Rect& clip, std::span<const Point> points, const Pen& pen, const Brush& brush)
 {
     if (points.empty())
         return {};
     const int w = std::max(1, pen.Width);
-    Mask m = makeMask(bm, clip, grown(boundsOf(points), w), pen.Mode == pmNotXor);
+    Mask m = makeMask(bm, clip, grown(boundsOf(points), w), pen, brush);
     if (m.empty())
         return {};
     if (brush.Style != bsClear) {
-        std::vector<PointF> fp;
+        Scratch<PointF> fp;
+        fp->clear();
         for (const auto& p : points)
-            fp.push_back({p.x + 0.5, p.y + 0.5});
-        fillPolygon(m, fp, mBrush);
+            fp->push_back({p.x + 0.5, p.y + 0.5});
+        fillPolygon(m, *fp, mBrush);
     }
     if (pen.Style != psClear) {
         for (size_t i = 0; i < points.size(); ++i)
@@ -665,12 +788,12 @@ Rect polygon(const Bitmap& bm, const Rect& clip, std::span<const Point> points, 
     return apply(bm, m, pen, brush);
 }
 
-Rect polyline(const Bitmap& bm, const Rect& clip, std::span<const Point> points, const Pen& pen)
+Rect drawPolyline(const Bitmap& bm, const Rect& clip, std::span<const Point> points, const Pen& pen)
 {
     if (pen.Style == psClear || points.size() < 2)
         return {};
     const int w = std::max(1, pen.Width);
-    Mask m = makeMask(bm, clip, grown(boundsOf(points), w), pen.Mode == pmNotXor);
+    Mask m = makeMask(bm, clip, grown(boundsOf(points), w), pen, Brush{});
     if (m.empty())
         return {};
     for (size_t i = 0; i + 1 < points.size(); ++i)
@@ -678,17 +801,145 @@ Rect polyline(const Bitmap& bm, const Rect& clip, std::span<const Point> points,
     return apply(bm, m, pen, Brush{});
 }
 
-Rect fillRect(const Bitmap& bm, const Rect& clip, const Rect& rect, const Brush& brush)
+Rect drawFillRect(const Bitmap& bm, const Rect& clip, const Rect& rect, const Brush& brush)
 {
     const Rect r = normalised(rect.left, rect.top, rect.right, rect.bottom);
     if (brush.Style == bsClear)
         return {};
-    Mask m = makeMask(bm, clip, r, false);
+    Mask m = makeMask(bm, clip, r, Pen{}, brush);
     if (m.empty())
         return {};
     for (int y = r.top; y < r.bottom; ++y)
         m.span(y, r.left, r.right, mBrush);
     return apply(bm, m, Pen{}, brush);
+}
+
+} // namespace
+
+bool Figure::operator==(const Figure& o) const
+{
+    auto samePen = [](const Pen& p, const Pen& q) {
+        return p.Color == q.Color && p.Width == q.Width && p.Style == q.Style && p.Mode == q.Mode;
+    };
+    return kind == o.kind && clip == o.clip && box == o.box && a == o.a && b == o.b && cornerW == o.cornerW &&
+           cornerH == o.cornerH && samePen(pen, o.pen) && brush.Color == o.brush.Color && brush.Style == o.brush.Style &&
+           points == o.points;
+}
+
+Rect Figure::draw(const Bitmap& bm) const
+{
+    switch (kind) {
+    case kLine: return drawLine(bm, clip, a, b, pen);
+    case kRectangle: return drawRectangle(bm, clip, box, pen, brush);
+    case kEllipse: return drawEllipse(bm, clip, box, pen, brush);
+    case kRoundRect: return drawRoundRect(bm, clip, box, cornerW, cornerH, pen, brush);
+    case kArc: return drawArc(bm, clip, box, a, b, pen);
+    case kPolygon: return drawPolygon(bm, clip, points, pen, brush);
+    case kPolyline: return drawPolyline(bm, clip, points, pen);
+    case kFillRect: return drawFillRect(bm, clip, box, brush);
+    }
+    return {};
+}
+
+// Each call is drawn now, or handed to the bitmap's recorder.
+namespace {
+
+Rect drawOrRecord(const Bitmap& bm, Figure&& f)
+{
+    if (!bm.recorder)
+        return f.draw(bm);
+    bm.recorder->figure(std::move(f));
+    return {};
+}
+
+Figure figureOf(Figure::Kind kind, const Rect& clip, const Pen& pen, const Brush& brush)
+{
+    Figure f;
+    f.kind = kind;
+    f.clip = clip;
+    f.pen = pen;
+    f.brush = brush;
+    return f;
+}
+
+} // namespace
+
+Rect line(const Bitmap& bm, const Rect& clip, Point a, Point b, const Pen& pen)
+{
+    if (!bm.recorder)
+        return drawLine(bm, clip, a, b, pen);
+    Figure f = figureOf(Figure::kLine, clip, pen, Brush{});
+    f.a = a;
+    f.b = b;
+    return drawOrRecord(bm, std::move(f));
+}
+
+Rect rectangle(const Bitmap& bm, const Rect& clip, const Rect& r, const Pen& pen, const Brush& brush)
+{
+    if (!bm.recorder)
+        return drawRectangle(bm, clip, r, pen, brush);
+    Figure f = figureOf(Figure::kRectangle, clip, pen, brush);
+    f.box = r;
+    return drawOrRecord(bm, std::move(f));
+}
+
+Rect ellipse(const Bitmap& bm, const Rect& clip, const Rect& r, const Pen& pen, const Brush& brush)
+{
+    if (!bm.recorder)
+        return drawEllipse(bm, clip, r, pen, brush);
+    Figure f = figureOf(Figure::kEllipse, clip, pen, brush);
+    f.box = r;
+    return drawOrRecord(bm, std::move(f));
+}
+
+Rect roundRect(const Bitmap& bm, const Rect& clip, const Rect& r, int cornerWidth, int cornerHeight, const Pen& pen,
+               const Brush& brush)
+{
+    if (!bm.recorder)
+        return drawRoundRect(bm, clip, r, cornerWidth, cornerHeight, pen, brush);
+    Figure f = figureOf(Figure::kRoundRect, clip, pen, brush);
+    f.box = r;
+    f.cornerW = cornerWidth;
+    f.cornerH = cornerHeight;
+    return drawOrRecord(bm, std::move(f));
+}
+
+Rect arc(const Bitmap& bm, const Rect& clip, const Rect& r, Point from, Point to, const Pen& pen)
+{
+    if (!bm.recorder)
+        return drawArc(bm, clip, r, from, to, pen);
+    Figure f = figureOf(Figure::kArc, clip, pen, Brush{});
+    f.box = r;
+    f.a = from;
+    f.b = to;
+    return drawOrRecord(bm, std::move(f));
+}
+
+Rect polygon(const Bitmap& bm, const Rect& clip, std::span<const Point> points, const Pen& pen, const Brush& brush)
+{
+    if (!bm.recorder)
+        return drawPolygon(bm, clip, points, pen, brush);
+    Figure f = figureOf(Figure::kPolygon, clip, pen, brush);
+    f.points.assign(points.begin(), points.end());
+    return drawOrRecord(bm, std::move(f));
+}
+
+Rect polyline(const Bitmap& bm, const Rect& clip, std::span<const Point> points, const Pen& pen)
+{
+    if (!bm.recorder)
+        return drawPolyline(bm, clip, points, pen);
+    Figure f = figureOf(Figure::kPolyline, clip, pen, Brush{});
+    f.points.assign(points.begin(), points.end());
+    return drawOrRecord(bm, std::move(f));
+}
+
+Rect fillRect(const Bitmap& bm, const Rect& clip, const Rect& r, const Brush& brush)
+{
+    if (!bm.recorder)
+        return drawFillRect(bm, clip, r, brush);
+    Figure f = figureOf(Figure::kFillRect, clip, Pen{}, brush);
+    f.box = r;
+    return drawOrRecord(bm, std::move(f));
 }
 
 } // namespace lk::raster

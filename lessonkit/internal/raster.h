@@ -28,8 +28,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace lk::raster {
+
+struct Figure;
+
+// Takes figures instead of drawing them (see Bitmap::recorder).
+class Recorder {
+public:
+    virtual ~Recorder() = default;
+    virtual void figure(Figure&& f) = 0;
+};
 
 // Pixels as 0xAARRGGBB words; every pixel written gets alpha 0xFF.
 struct Bitmap {
@@ -37,6 +47,9 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     int stride = 0; // pixels from the start of one row to the next
+    // When set, the figures below are handed to it with their arguments and
+    // not drawn (they return an empty rectangle); Figure::draw draws them later.
+    Recorder* recorder = nullptr;
     std::uint32_t* row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * stride; }
 };
 
@@ -60,5 +73,24 @@ Rect polygon(const Bitmap& bm, const Rect& clip, std::span<const Point> points, 
 Rect polyline(const Bitmap& bm, const Rect& clip, std::span<const Point> points, const Pen& pen);
 // The brush over r, always in copy mode.
 Rect fillRect(const Bitmap& bm, const Rect& clip, const Rect& r, const Brush& brush);
+
+// One call of the functions above with its arguments.
+struct Figure {
+    enum Kind : std::uint8_t { kLine, kRectangle, kEllipse, kRoundRect, kArc, kPolygon, kPolyline, kFillRect };
+    Kind kind = kLine;
+    Rect clip;
+    Rect box;          // rectangle, ellipse, round rectangle, arc, fill
+    Point a, b;        // the line's ends, the arc's directions
+    int cornerW = 0;   // round rectangle
+    int cornerH = 0;
+    Pen pen;
+    Brush brush;
+    std::vector<Point> points; // polygon, polyline
+
+    // Whether both draw exactly the same pixels: the same call with the same arguments.
+    bool operator==(const Figure& o) const;
+    // Draws it into bm (whose recorder is not used).
+    Rect draw(const Bitmap& bm) const;
+};
 
 } // namespace lk::raster

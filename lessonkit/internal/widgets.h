@@ -51,6 +51,7 @@ private:
     PaintBox* boxAt(int x, int y) const;
     Form* form_;
     PaintBox* pressed_ = nullptr;
+    QRect pending_; // changed since the screen was last painted
     int surfaceW_ = 1;
     int surfaceH_ = 1;
     bool live_ = false;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -118,6 +119,50 @@ TEST_F(CanvasTest, NotXorFiguresDrawnTwiceRestoreEveryPixel)
         }
         EXPECT_EQ(boxPixels(), before) << fig.what << " did not cancel out";
     }
+}
+
+// A repaint that draws the same as the one before it may take its pixels from
+// then; one that draws anything else must show it, and a handler reading the
+// canvas sees what it has drawn so far in this repaint. Before each repaint
+// the box is painted over, so every step shows what that repaint drew.
+TEST_F(CanvasTest, RepaintShowsWhatTheHandlersDrawNow)
+{
+    struct Step {
+        lk::Color fill;
+        const char* label;
+        bool read; // the handler reads a pixel halfway
+    };
+    const Step* now = nullptr;
+    lk::Color seen = lk::clNone;
+    f.Box.OnPaint = [&] {
+        c.Pen = lk::Pen{};
+        c.Brush = lk::Brush{now->fill};
+        c.Rectangle(0, 0, 100, 100);
+        c.TextOut(120, 20, now->label);
+        if (now->read)
+            seen = c.Pixel(50, 50);
+        c.Brush.Color = lk::clYellow;
+        c.Ellipse(60, 60, 90, 90);
+    };
+    const Step steps[] = {{lk::clRed, "A", false}, {lk::clRed, "A", false}, {lk::clBlue, "A", false},
+                          {lk::clBlue, "W", false}, {lk::clBlue, "W", true}, {lk::clBlue, "W", false}};
+    std::vector<std::vector<std::uint32_t>> shown;
+    for (const Step& step : steps) {
+        now = &step;
+        c.Brush = lk::Brush{lk::clBlack};
+        c.FillRect({0, 0, f.Box.Width(), f.Box.Height()});
+        h.repaint();
+        shown.push_back(boxPixels());
+        EXPECT_EQ(h.boxPixel("Box", 50, 50), lk::toRRGGBB(step.fill)) << step.label;
+        EXPECT_EQ(h.boxPixel("Box", 75, 75), lk::toRRGGBB(lk::clYellow)) << step.label;
+    }
+    EXPECT_EQ(seen, lk::clBlue);
+    EXPECT_EQ(shown[1], shown[0]); // the same again
+    EXPECT_NE(shown[2], shown[1]); // the fill changed
+    EXPECT_NE(shown[3], shown[2]); // only the label changed
+    EXPECT_EQ(shown[4], shown[3]); // drawn partly after the read
+    EXPECT_EQ(shown[5], shown[3]);
+    f.Box.OnPaint = nullptr;
 }
 
 TEST_F(CanvasTest, BlackNotXorFigureInvertsEveryPixelItCovers)
