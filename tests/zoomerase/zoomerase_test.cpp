@@ -11,15 +11,14 @@
 //     ticks) runs at 125 % and at 200 %: the lessons draw the same figures in
 //     the same order, and the figures of each group must again have changed
 //     exactly the same pixels in the same way.
-// A run of consecutive lines on one canvas also counts as one figure next to
+// A run of consecutive lines also counts as one figure next to
 // polylines, so a polyline erased as its single lines (or the other way
 // round) that only rasterise alike at 100 % breaks a group too.
 #include "harness/harness.h"
 #include "lessonkit/internal/qt_bridge.h"
 #include "lessonkit/zoom.h"
+#include "testforms.h"
 #include "tools/drive/drive.h"
-
-#include <QRect>
 
 #include <gtest/gtest.h>
 
@@ -41,7 +40,7 @@ struct Change {
     std::string what;
     std::int64_t pixels = 0;
     std::uint64_t digest = 1469598103934665603ull;
-    friend bool operator==(const Change&, const Change&) = default;
+    bool sameAs(const Change& o) const { return pixels == o.pixels && digest == o.digest; }
     void add(int x, int y, std::uint32_t d)
     {
         ++pixels;
@@ -54,9 +53,8 @@ struct Change {
 };
 
 // The figures of a run, in drawing order: every not-xor canvas call, and
-// besides, after each run of two or more consecutive lines and polylines on
-// the same canvas, what the run changed together ("path"), so that a figure
-// drawn as one polyline pairs with the same figure drawn line by line.
+// besides, after each run of two or more consecutive LineTo calls, what the run changed together ("path"), so that a figure drawn as
+// one polyline pairs with the same figure drawn line by line.
 class Recorder {
 public:
     std::vector<Change> changes;
@@ -80,9 +78,8 @@ public:
 private:
     void figure(const lk::NotXorFigure& f)
     {
-        const bool path = std::string_view(f.what) == "LineTo" || std::string_view(f.what) == "Polyline";
-        const QRect area(f.origin.x, f.origin.y, f.before.width(), f.before.height());
-        if (!path || area != runArea_)
+        const bool path = std::string_view(f.what) == "LineTo";
+        if (!path)
             finish();
         Change c;
         c.what = f.what;
@@ -99,19 +96,51 @@ private:
             }
         }
         changes.push_back(std::move(c));
-        if (path) {
-            runArea_ = area;
+        if (path)
             ++runLength_;
-        }
     }
 
     std::map<std::uint64_t, std::uint32_t> run_; // (y, x) -> old xor new over the run
-    QRect runArea_;
     int runLength_ = 0;
 };
 
+// A small fixture next to the lessons: the test program's lesson window, whose
+// Start moves a thin zigzag across its paint box, drawn as one polyline and
+// erased line by line, the way a lesson may do it.
+void createZigzag(lk::Application& app)
+{
+    lktest::CreateWindows(app);
+    auto& f = app.Get<lktest::LessonForm>();
+    f.Start1.OnClick = [&f] {
+        f.ticks = 0;
+        f.Takt.SetEnabled(true);
+    };
+    f.onTick = [&f] {
+        lk::Canvas& c = f.Box.Canvas;
+        c.Pen = {lk::clBlue, 1, lk::psSolid, lk::pmNotXor};
+        const auto zigzag = [](int shift) {
+            return std::vector<lk::Point>{{5 + shift, 5}, {60 + shift, 9}, {70 + shift, 50}, {20 + shift, 120}, {150 + shift, 140}};
+        };
+        if (f.ticks > 1) {
+            const auto old = zigzag(3 * (f.ticks - 2));
+            c.MoveTo(old[0].x, old[0].y);
+            for (size_t i = 1; i < old.size(); ++i)
+                c.LineTo(old[i].x, old[i].y);
+        }
+        if (f.ticks > 6) {
+            f.Takt.SetEnabled(false);
+            return;
+        }
+        c.Polyline(zigzag(3 * (f.ticks - 1)));
+    };
+}
+
+const lk::drive::Program kZigzag{"fixture_zigzag", createZigzag};
+
 const lk::drive::Program* programNamed(const std::string& name)
 {
+    if (name == kZigzag.name)
+        return &kZigzag;
     for (const auto& p : lk::drive::Programs())
         if (name == p.name)
             return &p;
@@ -206,7 +235,7 @@ TEST_P(ZoomErase, FiguresErasedAt100PercentAreErasedAt125And200Percent)
                 const Change& first = zoomed[members.front()];
                 EXPECT_GT(first.pixels, 0) << first.what << " " << members.front() << " changed nothing";
                 for (size_t m : members)
-                    if (!(zoomed[m] == first)) {
+                    if (!zoomed[m].sameAs(first)) {
                         ADD_FAILURE() << at100[m].what << " " << m << " does not change the pixels " << first.what << " "
                                       << members.front() << " changed (" << zoomed[m].pixels << " vs " << first.pixels
                                       << " pixels), as it does at 100 %";
@@ -228,9 +257,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, ZoomErase,
                                          Animated{"lesson_metallography", "TFormREMRaster"},
                                          Animated{"lesson_metallography", "TFormXRay1"},
                                          Animated{"lesson_ndt", "TFormUS1"}, Animated{"lesson_ndt", "TFormUS2"},
-                                         Animated{"lesson_ndt", "TFormRoentgen1"}),
+                                         Animated{"lesson_ndt", "TFormRoentgen1"}, Animated{"fixture_zigzag", "LessonForm"}),
                          [](const testing::TestParamInfo<Animated>& info) {
-                             return std::string(info.param.program + 7) + "_" + info.param.window;
+                             const std::string program = info.param.program;
+                             return program.substr(program.find('_') + 1) + "_" + info.param.window;
                          });
 
 } // namespace
