@@ -11,9 +11,9 @@
 //     ticks) runs at 125 % and at 200 %: the lessons draw the same figures in
 //     the same order, and the figures of each group must again have changed
 //     exactly the same pixels in the same way.
-// A run of consecutive lines also counts as one figure next to
-// polylines, so a polyline erased as its single lines (or the other way
-// round) that only rasterise alike at 100 % breaks a group too.
+// A run of consecutive lines also counts as one figure next to polylines, so a
+// polyline erased as its single lines (or the other way round) that only
+// rasterise alike at 100 % breaks a group too.
 #include "harness/harness.h"
 #include "lessonkit/internal/qt_bridge.h"
 #include "lessonkit/zoom.h"
@@ -22,12 +22,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <map>
-#include <tuple>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace {
