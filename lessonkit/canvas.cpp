@@ -47,6 +47,64 @@ void rasterise(CanvasHost* host, Op&& op)
         s->changed(changed);
 }
 
+Rect boundsOf(std::span<const Point> points)
+{
+    Rect r{points.empty() ? 0 : points[0].x, points.empty() ? 0 : points[0].y, 0, 0};
+    r.right = r.left;
+    r.bottom = r.top;
+    for (const auto& p : points)
+        r = Rect{std::min(r.left, p.x), std::min(r.top, p.y), std::max(r.right, p.x), std::max(r.bottom, p.y)};
+    return r;
+}
+
+NotXorFigureHook figureHook = nullptr;
+void* figureHookContext = nullptr;
+
+// While a test has set the not-xor hook: one not-xor figure, from the canvas
+// call's start to its end. A figure drawn through other canvas calls (a zoomed
+// polyline as its lines) is reported once, as the outer call.
+class ReportedFigure {
+public:
+    // `bounds`: the figure's points in canvas coordinates (widened here by the pen).
+    ReportedFigure(CanvasHost* host, const Pen& pen, const char* what, Rect bounds)
+    {
+        if (!figureHook || pen.Mode != pmNotXor || active_)
+            return;
+        surface_ = host->surface();
+        if (!surface_)
+            return;
+        const Rect cr = host->canvasRect();
+        const int m = std::max(pen.Width, 1) + 1;
+        bounds = Rect{bounds.left - m, bounds.top - m, bounds.right + m, bounds.bottom + m}.translated(cr.left, cr.top);
+        area_ = zoom::Scaled(bounds).intersected(clipOnSurface(host)).intersected(Rect{0, 0, surface_->image.width(), surface_->image.height()});
+        if (area_.empty()) {
+            surface_ = nullptr;
+            return;
+        }
+        what_ = what;
+        before_ = copyOfArea();
+        active_ = true;
+    }
+    ~ReportedFigure()
+    {
+        if (!surface_)
+            return;
+        active_ = false;
+        const QImage after = copyOfArea();
+        figureHook(NotXorFigure{what_, {area_.left, area_.top}, before_, after}, figureHookContext);
+    }
+    ReportedFigure(const ReportedFigure&) = delete;
+    ReportedFigure& operator=(const ReportedFigure&) = delete;
+
+private:
+    QImage copyOfArea() const { return surface_->image.copy(area_.left, area_.top, area_.width(), area_.height()); }
+    static inline bool active_ = false;
+    Surface* surface_ = nullptr;
+    Rect area_;
+    const char* what_ = "";
+    QImage before_;
+};
+
 // Canvas coordinates to the picture's.
 Point onSurface(const CanvasHost* host, int x, int y)
 {
@@ -81,9 +139,16 @@ Pen zoomed(const Pen& pen)
 
 } // namespace
 
+void SetNotXorFigureHook(NotXorFigureHook hook, void* context)
+{
+    figureHook = hook;
+    figureHookContext = context;
+}
+
 void Canvas::LineTo(int x, int y)
 {
     const Point a = PenPos;
+    const ReportedFigure reported(host_, Pen, "LineTo", normalised(a.x, a.y, x, y));
     PenPos = {x, y};
     if (zoom::Active() && Pen.Width <= 1 && Pen.Style == psSolid) {
         // A thin solid line zoomed: the band its zoomed pixels cover, as thick
@@ -110,6 +175,7 @@ void Canvas::LineTo(int x, int y)
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2)
 {
+    const ReportedFigure reported(host_, Pen, "Rectangle", normalised(x1, y1, x2, y2));
     rasterise(host_, [&](const raster::Bitmap& bm, const Rect& clip) {
         return raster::rectangle(bm, clip, onSurface(host_, x1, y1, x2, y2), zoomed(Pen), Brush);
     });
@@ -117,6 +183,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 {
+    const ReportedFigure reported(host_, Pen, "Ellipse", normalised(x1, y1, x2, y2));
     rasterise(host_, [&](const raster::Bitmap& bm, const Rect& clip) {
         return raster::ellipse(bm, clip, onSurface(host_, x1, y1, x2, y2), zoomed(Pen), Brush);
     });
@@ -124,6 +191,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 
 void Canvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight)
 {
+    const ReportedFigure reported(host_, Pen, "RoundRect", normalised(x1, y1, x2, y2));
     rasterise(host_, [&](const raster::Bitmap& bm, const Rect& clip) {
         return raster::roundRect(bm, clip, onSurface(host_, x1, y1, x2, y2), zoom::ScaledLength(cornerWidth),
                                  zoom::ScaledLength(cornerHeight), zoomed(Pen), Brush);
@@ -132,6 +200,7 @@ void Canvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int corn
 
 void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
+    const ReportedFigure reported(host_, Pen, "Arc", normalised(x1, y1, x2, y2));
     rasterise(host_, [&](const raster::Bitmap& bm, const Rect& clip) {
         return raster::arc(bm, clip, onSurface(host_, x1, y1, x2, y2), onSurface(host_, x3, y3), onSurface(host_, x4, y4), zoomed(Pen));
     });
@@ -139,6 +208,7 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 
 void Canvas::Polygon(std::span<const Point> points)
 {
+    const ReportedFigure reported(host_, Pen, "Polygon", boundsOf(points));
     rasterise(host_, [&](const raster::Bitmap& bm, const Rect& clip) {
         return raster::polygon(bm, clip, onSurface(host_, points), zoomed(Pen), Brush);
     });
@@ -148,6 +218,7 @@ void Canvas::Polyline(std::span<const Point> points)
 {
     if (points.empty())
         return;
+    const ReportedFigure reported(host_, Pen, "Polyline", boundsOf(points));
     if (zoom::Active() && Pen.Width <= 1 && Pen.Style == psSolid) {
         // Zoomed, a thin solid polyline is its lines drawn one by one, the
         // same pixels as at 100 %, where both are alike: a figure drawn one way

@@ -72,4 +72,18 @@ public:
     virtual Rect clipRect() const = 0; // surface coordinates
 };
 
+// For tests: when set, every figure a canvas draws in not-xor mode (one call
+// of LineTo, Rectangle, Ellipse, RoundRect, Arc, Polygon or Polyline) reports
+// the part of the surface it may change, as it was before and after the
+// figure. `origin` is the top-left corner of that part on the surface. Unset
+// (the default) nothing is copied.
+struct NotXorFigure {
+    const char* what;  // "LineTo", "Polyline", ...
+    Point origin;
+    const QImage& before;
+    const QImage& after;
+};
+using NotXorFigureHook = void (*)(const NotXorFigure& figure, void* context);
+void SetNotXorFigureHook(NotXorFigureHook hook, void* context);
+
 } // namespace lk
