@@ -361,8 +361,8 @@ bool pathOrResourceName(std::string_view s)
         return false;
     if (s.starts_with(":/") || s.starts_with("/") || s.starts_with("./") || s.starts_with("../"))
         return true;
-    static const std::array<std::string_view, 12> kExtensions = {".png", ".bmp", ".jpg", ".jpeg", ".gif", ".h",
-                                                                 ".hpp", ".cpp", ".txt", ".qrc",  ".json", ".ini"};
+    static const std::array<std::string_view, 13> kExtensions = {".png", ".bmp", ".jpg", ".jpeg", ".gif",   ".h",  ".hpp",
+                                                                 ".cpp", ".txt", ".qrc", ".json", ".ini", ".pixels"};
     const std::string lower = lowerAscii(std::string(s));
     for (std::string_view ext : kExtensions)
         if (lower.ends_with(ext))
