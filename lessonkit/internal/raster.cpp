@@ -841,24 +841,23 @@ Rect Figure::draw(const Bitmap& bm) const
     return {};
 }
 
-// Each call is drawn now, or handed to the bitmap's recorder.
+// Each call is drawn now, or, while the bitmap has a recorder, handed to it.
 namespace {
 
-Rect drawOrRecord(const Bitmap& bm, Figure&& f)
+Rect record(const Bitmap& bm, Figure&& f)
 {
-    if (!bm.recorder)
-        return f.draw(bm);
     bm.recorder->figure(std::move(f));
     return {};
 }
 
-Figure figureOf(Figure::Kind kind, const Rect& clip, const Pen& pen, const Brush& brush)
+Figure figureOf(Figure::Kind kind, const Rect& clip, const Pen& pen, const Brush& brush, const Rect& box = {})
 {
     Figure f;
     f.kind = kind;
     f.clip = clip;
     f.pen = pen;
     f.brush = brush;
+    f.box = box;
     return f;
 }
 
@@ -871,25 +870,17 @@ Rect line(const Bitmap& bm, const Rect& clip, Point a, Point b, const Pen& pen)
     Figure f = figureOf(Figure::kLine, clip, pen, Brush{});
     f.a = a;
     f.b = b;
-    return drawOrRecord(bm, std::move(f));
+    return record(bm, std::move(f));
 }
 
 Rect rectangle(const Bitmap& bm, const Rect& clip, const Rect& r, const Pen& pen, const Brush& brush)
 {
-    if (!bm.recorder)
-        return drawRectangle(bm, clip, r, pen, brush);
-    Figure f = figureOf(Figure::kRectangle, clip, pen, brush);
-    f.box = r;
-    return drawOrRecord(bm, std::move(f));
+    return bm.recorder ? record(bm, figureOf(Figure::kRectangle, clip, pen, brush, r)) : drawRectangle(bm, clip, r, pen, brush);
 }
 
 Rect ellipse(const Bitmap& bm, const Rect& clip, const Rect& r, const Pen& pen, const Brush& brush)
 {
-    if (!bm.recorder)
-        return drawEllipse(bm, clip, r, pen, brush);
-    Figure f = figureOf(Figure::kEllipse, clip, pen, brush);
-    f.box = r;
-    return drawOrRecord(bm, std::move(f));
+    return bm.recorder ? record(bm, figureOf(Figure::kEllipse, clip, pen, brush, r)) : drawEllipse(bm, clip, r, pen, brush);
 }
 
 Rect roundRect(const Bitmap& bm, const Rect& clip, const Rect& r, int cornerWidth, int cornerHeight, const Pen& pen,
@@ -897,22 +888,20 @@ Rect roundRect(const Bitmap& bm, const Rect& clip, const Rect& r, int cornerWidt
 {
     if (!bm.recorder)
         return drawRoundRect(bm, clip, r, cornerWidth, cornerHeight, pen, brush);
-    Figure f = figureOf(Figure::kRoundRect, clip, pen, brush);
-    f.box = r;
+    Figure f = figureOf(Figure::kRoundRect, clip, pen, brush, r);
     f.cornerW = cornerWidth;
     f.cornerH = cornerHeight;
-    return drawOrRecord(bm, std::move(f));
+    return record(bm, std::move(f));
 }
 
 Rect arc(const Bitmap& bm, const Rect& clip, const Rect& r, Point from, Point to, const Pen& pen)
 {
     if (!bm.recorder)
         return drawArc(bm, clip, r, from, to, pen);
-    Figure f = figureOf(Figure::kArc, clip, pen, Brush{});
-    f.box = r;
+    Figure f = figureOf(Figure::kArc, clip, pen, Brush{}, r);
     f.a = from;
     f.b = to;
-    return drawOrRecord(bm, std::move(f));
+    return record(bm, std::move(f));
 }
 
 Rect polygon(const Bitmap& bm, const Rect& clip, std::span<const Point> points, const Pen& pen, const Brush& brush)
@@ -921,7 +910,7 @@ Rect polygon(const Bitmap& bm, const Rect& clip, std::span<const Point> points, 
         return drawPolygon(bm, clip, points, pen, brush);
     Figure f = figureOf(Figure::kPolygon, clip, pen, brush);
     f.points.assign(points.begin(), points.end());
-    return drawOrRecord(bm, std::move(f));
+    return record(bm, std::move(f));
 }
 
 Rect polyline(const Bitmap& bm, const Rect& clip, std::span<const Point> points, const Pen& pen)
@@ -930,16 +919,12 @@ Rect polyline(const Bitmap& bm, const Rect& clip, std::span<const Point> points,
         return drawPolyline(bm, clip, points, pen);
     Figure f = figureOf(Figure::kPolyline, clip, pen, Brush{});
     f.points.assign(points.begin(), points.end());
-    return drawOrRecord(bm, std::move(f));
+    return record(bm, std::move(f));
 }
 
 Rect fillRect(const Bitmap& bm, const Rect& clip, const Rect& r, const Brush& brush)
 {
-    if (!bm.recorder)
-        return drawFillRect(bm, clip, r, brush);
-    Figure f = figureOf(Figure::kFillRect, clip, Pen{}, brush);
-    f.box = r;
-    return drawOrRecord(bm, std::move(f));
+    return bm.recorder ? record(bm, figureOf(Figure::kFillRect, clip, Pen{}, brush, r)) : drawFillRect(bm, clip, r, brush);
 }
 
 } // namespace lk::raster
