@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -290,6 +292,41 @@ void Memo::Add(const std::string& line)
     settle();
     lines_.push_back(line);
     widgetOf<QPlainTextEdit>(*this)->appendPlainText(qs(line));
+}
+
+void Memo::AddLines(std::span<const char* const> lines)
+{
+    std::vector<std::string> copy(lines.begin(), lines.end());
+    AddLines(copy);
+}
+
+void Memo::AddLines(std::span<const std::string> lines)
+{
+    if (lines.empty())
+        return;
+    settle();
+    QStringList l;
+    l.reserve(static_cast<qsizetype>(lines.size()));
+    for (const auto& s : lines) {
+        lines_.push_back(s);
+        l << qs(s);
+    }
+    // The line breaks become paragraphs of the same format, just as single
+    // appends would make them.
+    auto* e = widgetOf<QPlainTextEdit>(*this);
+    QTextDocument* doc = e->document();
+    const int firstNew = doc->blockCount() - (doc->isEmpty() ? 1 : 0);
+    e->appendPlainText(l.join(QLatin1Char('\n')));
+    // A single append lays its line out at once, which the scroll ranges
+    // follow (the widest line so far sets the horizontal one); one append of
+    // many lines leaves them for later. Lay them out as the single appends
+    // would, and keep a view that followed the new lines at the bottom.
+    QScrollBar* v = e->verticalScrollBar();
+    const bool followed = v->value() == v->maximum();
+    for (QTextBlock b = doc->findBlockByNumber(firstNew); b.isValid(); b = b.next())
+        doc->documentLayout()->blockBoundingRect(b);
+    if (followed)
+        v->setValue(v->maximum());
 }
 
 void Memo::SetLines(const std::vector<std::string>& lines)

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,10 @@ public:
     Memo(Form* owner, const char* name);
     void Clear();
     void Add(const std::string& line);
+    // Appends several lines at once: one change of the text, laid out once,
+    // where line by line would lay it out and scroll it after every line.
+    void AddLines(std::span<const char* const> lines);
+    void AddLines(std::span<const std::string> lines);
     void SetLines(const std::vector<std::string>& lines);
     int Count() const { return static_cast<int>(lines_.size()); }
     const std::string& Line(int i) const { return lines_.at(static_cast<size_t>(i)); }

@@ -199,8 +199,7 @@ void TFormZuTyp1::FormCreate()
     MemoErlaeuterung.SetScrollBars(lk::ssHorizontal);
     MemoErlaeuterung.SetTabStop(false);
     MemoErlaeuterung.Clear();
-    for (const std::string& line : kExplanation)
-        MemoErlaeuterung.Add(line);
+    MemoErlaeuterung.AddLines(kExplanation);
 }
 
 // Every repaint ends the run and lays the window out: the explanation on the

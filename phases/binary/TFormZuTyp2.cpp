@@ -475,7 +475,7 @@ TieDrawing<TFormZuTyp2::LeverStep> TFormZuTyp2::LeverDrawing(CoolingRun& run, in
 // The melt of L(1) on the way down: its explanation, frame and melt picture.
 void TFormZuTyp2::UnterMelt()
 {
-    AppendLines(MemoErlaeuterung, kMemoUnter);
+    MemoErlaeuterung.AddLines(kMemoUnter);
     lk::Canvas& c = PaintBoxHaupt.Canvas;
     c.Brush.Color = lk::clSilver; // still clear: an outline only
     c.Rectangle(28, 263, 112, 347);
@@ -534,7 +534,7 @@ void TFormZuTyp2::UnterEutectic()
 // The eutectic alloy stays molten down to T(Eu).
 void TFormZuTyp2::EutekMelt()
 {
-    AppendLines(MemoErlaeuterung, kMemoEutek);
+    MemoErlaeuterung.AddLines(kMemoEutek);
     lk::Canvas& c = PaintBoxHaupt.Canvas;
     c.Brush.Color = lk::clSilver; // still clear: an outline only
     c.Rectangle(208, 263, 292, 347);
@@ -558,7 +558,7 @@ void TFormZuTyp2::EutekEutectic()
 
 void TFormZuTyp2::UeberMelt()
 {
-    AppendLines(MemoErlaeuterung, kMemoUeber);
+    MemoErlaeuterung.AddLines(kMemoUeber);
     lk::Canvas& c = PaintBoxHaupt.Canvas;
     c.Brush = {lk::clSilver};
     c.Rectangle(393, 263, 477, 347);

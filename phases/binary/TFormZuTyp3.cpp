@@ -342,7 +342,7 @@ void TFormZuTyp3::CaptionBox(int left, int right, lk::Point at, const char* text
 void TFormZuTyp3::Melt(CoolingRun& run, std::span<const char* const> memo, lk::Rect outline, int captionLeft,
                        lk::Point at)
 {
-    AppendLines(MemoErlaeuterung, memo);
+    MemoErlaeuterung.AddLines(memo);
     lk::Canvas& c = PaintBoxHaupt.Canvas;
     c.Brush.Style = lk::bsClear; // an outline only
     c.Rectangle(outline);
@@ -444,7 +444,7 @@ void TFormZuTyp3::L3AtAxis() { SolidAtAxis(L3, 370); }
 
 void TFormZuTyp3::L4Melt()
 {
-    AppendLines(MemoErlaeuterung, kMemoL4);
+    MemoErlaeuterung.AddLines(kMemoL4);
     CaptionBox(385, 468, {395, 395}, "Schmelze ");
     PaintBoxHaupt.Canvas.Rectangle(383, 423, 467, 507);
     ImageListL4.BkColor = lk::clRed;

@@ -371,7 +371,7 @@ void TFormZuTyp4::Melt(CoolingRun& run, std::span<const char* const> memo, lk::R
                        lk::Point at)
 {
     run.pictures.BkColor = lk::clRed;
-    AppendLines(MemoErlaeuterung, memo);
+    MemoErlaeuterung.AddLines(memo);
     lk::Canvas& c = PaintBoxHaupt.Canvas;
     c.Rectangle(caption);
     c.Rectangle(frame);

@@ -104,10 +104,4 @@ void TieBoxWindow::DrawTie(const Tie& tie, int drop)
     lk::Line(PaintBoxUmwandlung.Canvas, tie.s, tie.y - drop, tie.t, tie.y - drop);
 }
 
-void AppendLines(lk::Memo& memo, std::span<const char* const> lines)
-{
-    for (const char* line : lines)
-        memo.Add(line);
-}
-
 } // namespace phases

@@ -208,7 +208,4 @@ protected:
     void DrawTie(const Tie& tie, int drop = 0);
 };
 
-// Appends a run's explanation to the memo.
-void AppendLines(lk::Memo& memo, std::span<const char* const> lines);
-
 } // namespace phases

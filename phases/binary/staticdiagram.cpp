@@ -36,8 +36,7 @@ void StaticDiagramWindow::FormCreate()
     MemoErlaeuterung.SetScrollBars(lk::ssHorizontal);
     MemoErlaeuterung.SetTabStop(false);
     MemoErlaeuterung.Clear();
-    for (const char* line : data_.explanation)
-        MemoErlaeuterung.Add(line);
+    MemoErlaeuterung.AddLines(data_.explanation);
 }
 
 // Lays the window out at every repaint: the explanation down the left edge,

@@ -200,8 +200,7 @@ void AnalysisWindow::FormPaint()
     ResetRun();
     MemoErlaeuterung.Clear();
     MemoErlaeuterung.SetFont(lk::Font{"helvetica", 12, false, lk::clBlack});
-    for (const char* line : design_.explanation)
-        MemoErlaeuterung.Add(line);
+    MemoErlaeuterung.AddLines(design_.explanation);
 }
 
 void AnalysisWindow::ResetRun()

@@ -307,8 +307,7 @@ void TFormGlueh::GrobkornClick()
 
 void TFormGlueh::AppendBlock(int process)
 {
-    for (const char* line : kBlocks[process])
-        MemoErlaeuterung.Add(line);
+    MemoErlaeuterung.AddLines(kBlocks[process]);
 }
 
 // "Löschen/Neu" and closing: every process available again, no band running.

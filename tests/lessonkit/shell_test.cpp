@@ -380,4 +380,46 @@ TEST(MemoTest, KeepsItsLinesAndStartsAtTheFirst)
     EXPECT_FALSE(memo.WordWrap());
 }
 
+// Lines appended at once show and scroll exactly as the same lines appended
+// one by one: in a memo whose end is in view (it follows the new lines), in
+// one scrolled back to the top (it stays there, and its horizontal scroll bar
+// knows the new widest line), and in one whose window is not open yet.
+TEST(MemoTest, LinesAddedAtOnceLookAsAddedOneByOne)
+{
+    const char* const more[] = {" -----------", " L(1) untereutektisch", " Nach Unterschreiten der Liquiduslinie",
+                                " scheiden sich Alpha-K aus.", " ", " Ende"};
+    auto shown = [&](bool atOnce, bool longText, bool openAfter) {
+        lk::test::Harness h{lktest::CreateWindows, 800, 600};
+        if (!openAfter)
+            h.choose("&Lektion");
+        auto& f = h.form<lktest::LessonForm>();
+        lk::Memo memo(&f, "MemoErlaeuterung");
+        memo.SetBounds(250, 40, 140, 60);
+        memo.SetWordWrap(false);
+        memo.SetScrollBars(lk::ssBoth);
+        std::vector<std::string> text = {" Erläuterung", " zweite Zeile"};
+        if (longText)
+            for (int i = 0; i < 10; ++i)
+                text.push_back(" Zeile " + std::to_string(i));
+        memo.SetLines(text); // the view at the top: a long text's end is out of view
+        if (atOnce) {
+            memo.AddLines(more);
+        } else {
+            for (const char* line : more)
+                memo.Add(line);
+        }
+        EXPECT_EQ(memo.Count(), static_cast<int>(text.size() + std::size(more)));
+        EXPECT_EQ(memo.Line(memo.Count() - 1), " Ende");
+        if (openAfter)
+            h.choose("&Lektion");
+        return h.shown({250, 40, 390, 100});
+    };
+    for (const bool longText : {false, true})
+        for (const bool openAfter : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (longText ? "long text" : "short text")
+                                            << (openAfter ? ", window opened after" : ", window open"));
+            EXPECT_EQ(lk::test::differences(shown(true, longText, openAfter), shown(false, longText, openAfter)), 0);
+        }
+}
+
 } // namespace
