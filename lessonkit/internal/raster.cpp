@@ -7,6 +7,8 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <deque>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -198,13 +200,20 @@ void fillPolygon(Mask& m, std::span<const PointF> pts, std::uint8_t code)
     for (int y = yStart; y <= yEnd; ++y) {
         const double yc = y + 0.5;
         xs.clear();
-        for (size_t i = 0; i < pts.size(); ++i) {
-            const PointF& a = pts[i];
-            const PointF& b = pts[(i + 1) % pts.size()];
-            if ((a.y <= yc && b.y > yc) || (b.y <= yc && a.y > yc))
-                xs.push_back(a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y));
+        const PointF* a = &pts.back();
+        for (const PointF& b : pts) {
+            // the edge from b's predecessor a to b; the list closes on itself
+            if ((a->y <= yc && b.y > yc) || (b.y <= yc && a->y > yc))
+                xs.push_back(a->x + (yc - a->y) * (b.x - a->x) / (b.y - a->y));
+            a = &b;
         }
-        std::sort(xs.begin(), xs.end());
+        // Wide lines and most shapes cross a row twice.
+        if (xs.size() == 2) {
+            if (xs[1] < xs[0])
+                std::swap(xs[0], xs[1]);
+        } else {
+            std::sort(xs.begin(), xs.end());
+        }
         for (size_t i = 0; i + 1 < xs.size(); i += 2) {
             // pixels whose centre lies in [xs[i], xs[i+1])
             const int x0 = static_cast<int>(std::ceil(xs[i] - 0.5));
@@ -454,16 +463,65 @@ Mask boxMask(const Bitmap& bm, const Rect& clip, const Rect& r, const Pen& pen, 
 // says pen, the brush where it says brush, only every eighth diagonal with the
 // hatch brush), each pixel becoming not (colour xor pixel); a direct mask has
 // drawn already. Returns the rectangle that may have changed.
-Rect apply(const Bitmap& bm, const Mask& m, const Pen& pen, const Brush& brush)
+// A dense mask kept after its figure was drawn (see KeptMasks).
+struct KeptMask {
+    Rect area;
+    std::vector<std::uint8_t> cells; // area.width() per row
+    std::vector<std::pair<int, int>> extents;
+    const Rect& box() const { return area; }
+    const std::uint8_t* cellRow(int y) const { return cells.data() + offset(y); }
+    std::uint8_t* cellRow(int y) { return cells.data() + offset(y); }
+    size_t offset(int y) const { return static_cast<size_t>(y - area.top) * static_cast<size_t>(area.width()); }
+    std::pair<int, int> extent(int y) const { return extents[static_cast<size_t>(y - area.top)]; }
+};
+
+// While set, the next dense mask applied is copied here (and counted).
+struct MaskCapture {
+    KeptMask mask;
+    int applied = 0;
+};
+thread_local MaskCapture* g_capture = nullptr;
+
+// The pixels of a dense mask (a Mask or a KeptMask) combined with the bitmap.
+template <typename Cells>
+Rect applyCells(const Bitmap& bm, const Cells& m, const Pen& pen, const Brush& brush)
 {
-    if (m.empty())
-        return {};
     const Rect& b = m.box();
-    if (m.kind() != Mask::kDense)
-        return b;
     const std::uint32_t penC = pixelOf(pen.Color);
     const std::uint32_t brushC = pixelOf(brush.Color);
     const bool hatch = brush.Style == bsBDiagonal;
+    if (!hatch) {
+        // Without a hatch every cell is one table lookup and no branch: not
+        // (colour xor pixel) is the pixel xor the colour's complement, made
+        // opaque; an empty cell xors nothing and adds no alpha.
+        std::uint32_t flip[3], opaque[3];
+        flip[mNone] = 0;
+        opaque[mNone] = 0;
+        flip[mBrush] = ~brushC & 0x00FFFFFFu;
+        opaque[mBrush] = 0xFF000000u;
+        flip[mPen] = ~penC & 0x00FFFFFFu;
+        opaque[mPen] = 0xFF000000u;
+        for (int y = b.top; y < b.bottom; ++y) {
+            std::uint32_t* row = bm.row(y);
+            const auto [first, end] = m.extent(y);
+            const std::uint8_t* cells = m.cellRow(y) + (first - b.left); // from the first touched cell
+            std::uint32_t* px = row + first;
+            const int n = end - first;
+            int i = 0;
+            // Eight cells at a time: an outline's rows are mostly empty cells.
+            for (; i + 8 <= n; i += 8) {
+                std::uint64_t eight;
+                std::memcpy(&eight, cells + i, sizeof eight);
+                if (eight == 0)
+                    continue;
+                for (int k = i; k < i + 8; ++k)
+                    px[k] = (px[k] ^ flip[cells[k]]) | opaque[cells[k]];
+            }
+            for (; i < n; ++i)
+                px[i] = (px[i] ^ flip[cells[i]]) | opaque[cells[i]];
+        }
+        return b;
+    }
     for (int y = b.top; y < b.bottom; ++y) {
         std::uint32_t* row = bm.row(y);
         const std::uint8_t* cells = m.cellRow(y);
@@ -484,6 +542,28 @@ Rect apply(const Bitmap& bm, const Mask& m, const Pen& pen, const Brush& brush)
         }
     }
     return b;
+}
+
+Rect apply(const Bitmap& bm, const Mask& m, const Pen& pen, const Brush& brush)
+{
+    if (m.empty())
+        return {};
+    if (m.kind() != Mask::kDense)
+        return m.box();
+    if (g_capture && g_capture->applied++ == 0) {
+        KeptMask& k = g_capture->mask;
+        const Rect& b = m.box();
+        k.area = b;
+        k.cells.resize(static_cast<size_t>(b.width()) * static_cast<size_t>(b.height()));
+        k.extents.resize(static_cast<size_t>(b.height()));
+        for (int y = b.top; y < b.bottom; ++y) {
+            const auto [first, end] = m.extent(y);
+            k.extents[static_cast<size_t>(y - b.top)] = {first, end};
+            if (first < end)
+                std::memcpy(k.cellRow(y) + (first - b.left), m.cellRow(y) + (first - b.left), static_cast<size_t>(end - first));
+        }
+    }
+    return applyCells(bm, m, pen, brush);
 }
 
 // The outline ring of an ellipse for a pen of width w.
@@ -844,11 +924,77 @@ Rect Figure::draw(const Bitmap& bm) const
 // Each call is drawn now, or, while the bitmap has a recorder, handed to it.
 namespace {
 
+// The dense masks of the last not-xor figures drawn. A self-erasing animation
+// draws each figure a second time to take it away again, mostly on the next
+// tick: that second time the mask comes from here instead of being worked out
+// anew. A mask depends on nothing but the call and the bitmap's size, so a
+// kept one is exactly the one the call would make.
+class KeptMasks {
+public:
+    static KeptMasks& instance()
+    {
+        thread_local KeptMasks k;
+        return k;
+    }
+    const KeptMask* find(const Figure& f, int width, int height) const
+    {
+        for (const Entry& e : entries_)
+            if (e.width == width && e.height == height && e.figure == f)
+                return &e.mask;
+        return nullptr;
+    }
+    void keep(Figure&& f, int width, int height, KeptMask&& m)
+    {
+        const size_t size = m.cells.size();
+        if (size > kBudget / 8)
+            return; // a figure this large is rare; drawn anew each time
+        entries_.push_back({std::move(f), width, height, std::move(m)});
+        bytes_ += size;
+        while (entries_.size() > kCount || bytes_ > kBudget) {
+            bytes_ -= entries_.front().mask.cells.size();
+            entries_.pop_front();
+        }
+    }
+
+private:
+    static constexpr size_t kCount = 32;
+    static constexpr size_t kBudget = 4u << 20;
+    struct Entry {
+        Figure figure;
+        int width;
+        int height;
+        KeptMask mask;
+    };
+    std::deque<Entry> entries_;
+    size_t bytes_ = 0;
+};
+
+// Not-xor figures take a kept mask when there is one, and leave theirs.
+Rect drawNotXor(const Bitmap& bm, Figure&& f)
+{
+    KeptMasks& kept = KeptMasks::instance();
+    if (const KeptMask* m = kept.find(f, bm.width, bm.height))
+        return applyCells(bm, *m, f.pen, f.brush);
+    MaskCapture capture;
+    g_capture = &capture;
+    const Rect changed = f.draw(bm);
+    g_capture = nullptr;
+    if (capture.applied == 1)
+        kept.keep(std::move(f), bm.width, bm.height, std::move(capture.mask));
+    return changed;
+}
+
+// A figure made for the recorder or the kept masks: handed to the one, drawn with the other.
 Rect record(const Bitmap& bm, Figure&& f)
 {
+    if (!bm.recorder)
+        return drawNotXor(bm, std::move(f));
     bm.recorder->figure(std::move(f));
     return {};
 }
+
+// Whether a call is drawn straight away: no recorder, and not in not-xor mode.
+bool direct(const Bitmap& bm, const Pen& pen) { return !bm.recorder && pen.Mode != pmNotXor; }
 
 Figure figureOf(Figure::Kind kind, const Rect& clip, const Pen& pen, const Brush& brush, const Rect& box = {})
 {
@@ -865,7 +1011,7 @@ Figure figureOf(Figure::Kind kind, const Rect& clip, const Pen& pen, const Brush
 
 Rect line(const Bitmap& bm, const Rect& clip, Point a, Point b, const Pen& pen)
 {
-    if (!bm.recorder)
+    if (direct(bm, pen))
         return drawLine(bm, clip, a, b, pen);
     Figure f = figureOf(Figure::kLine, clip, pen, Brush{});
     f.a = a;
@@ -875,18 +1021,18 @@ Rect line(const Bitmap& bm, const Rect& clip, Point a, Point b, const Pen& pen)
 
 Rect rectangle(const Bitmap& bm, const Rect& clip, const Rect& r, const Pen& pen, const Brush& brush)
 {
-    return bm.recorder ? record(bm, figureOf(Figure::kRectangle, clip, pen, brush, r)) : drawRectangle(bm, clip, r, pen, brush);
+    return direct(bm, pen) ? drawRectangle(bm, clip, r, pen, brush) : record(bm, figureOf(Figure::kRectangle, clip, pen, brush, r));
 }
 
 Rect ellipse(const Bitmap& bm, const Rect& clip, const Rect& r, const Pen& pen, const Brush& brush)
 {
-    return bm.recorder ? record(bm, figureOf(Figure::kEllipse, clip, pen, brush, r)) : drawEllipse(bm, clip, r, pen, brush);
+    return direct(bm, pen) ? drawEllipse(bm, clip, r, pen, brush) : record(bm, figureOf(Figure::kEllipse, clip, pen, brush, r));
 }
 
 Rect roundRect(const Bitmap& bm, const Rect& clip, const Rect& r, int cornerWidth, int cornerHeight, const Pen& pen,
                const Brush& brush)
 {
-    if (!bm.recorder)
+    if (direct(bm, pen))
         return drawRoundRect(bm, clip, r, cornerWidth, cornerHeight, pen, brush);
     Figure f = figureOf(Figure::kRoundRect, clip, pen, brush, r);
     f.cornerW = cornerWidth;
@@ -896,7 +1042,7 @@ Rect roundRect(const Bitmap& bm, const Rect& clip, const Rect& r, int cornerWidt
 
 Rect arc(const Bitmap& bm, const Rect& clip, const Rect& r, Point from, Point to, const Pen& pen)
 {
-    if (!bm.recorder)
+    if (direct(bm, pen))
         return drawArc(bm, clip, r, from, to, pen);
     Figure f = figureOf(Figure::kArc, clip, pen, Brush{}, r);
     f.a = from;
@@ -906,7 +1052,7 @@ Rect arc(const Bitmap& bm, const Rect& clip, const Rect& r, Point from, Point to
 
 Rect polygon(const Bitmap& bm, const Rect& clip, std::span<const Point> points, const Pen& pen, const Brush& brush)
 {
-    if (!bm.recorder)
+    if (direct(bm, pen))
         return drawPolygon(bm, clip, points, pen, brush);
     Figure f = figureOf(Figure::kPolygon, clip, pen, brush);
     f.points.assign(points.begin(), points.end());
@@ -915,7 +1061,7 @@ Rect polygon(const Bitmap& bm, const Rect& clip, std::span<const Point> points, 
 
 Rect polyline(const Bitmap& bm, const Rect& clip, std::span<const Point> points, const Pen& pen)
 {
-    if (!bm.recorder)
+    if (direct(bm, pen))
         return drawPolyline(bm, clip, points, pen);
     Figure f = figureOf(Figure::kPolyline, clip, pen, Brush{});
     f.points.assign(points.begin(), points.end());

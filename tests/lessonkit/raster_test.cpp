@@ -292,6 +292,71 @@ TEST(RasterTest, NotXorFiguresDrawnTwiceRestoreEveryPixel)
     }
 }
 
+// A not-xor figure drawn again takes the mask it left the first time. A call
+// that differs in anything that shapes the mask (clip, buffer size, pen width
+// or style, brush style, the figure and its points) must not take it: each
+// second call draws exactly what it draws on its own.
+TEST(RasterTest, NotXorFiguresTakeOnlyTheirOwnKeptMask)
+{
+    using F = raster::Figure;
+    auto call = [](const raster::Bitmap& bm, const F& f) {
+        switch (f.kind) {
+        case F::kLine: return raster::line(bm, f.clip, f.a, f.b, f.pen);
+        case F::kRectangle: return raster::rectangle(bm, f.clip, f.box, f.pen, f.brush);
+        case F::kEllipse: return raster::ellipse(bm, f.clip, f.box, f.pen, f.brush);
+        case F::kPolyline: return raster::polyline(bm, f.clip, f.points, f.pen);
+        default: return raster::polygon(bm, f.clip, f.points, f.pen, f.brush);
+        }
+    };
+    F base;
+    base.kind = F::kRectangle;
+    base.clip = {0, 0, 40, 40};
+    base.box = {4, 6, 30, 34};
+    base.pen = pen(lk::pmNotXor, 3, lk::psSolid, lk::clRed);
+    base.brush = {lk::clYellow, lk::bsSolid};
+    base.a = {2, 3};
+    base.b = {35, 20};
+    base.points = {{20, 2}, {28, 36}, {4, 14}, {36, 14}};
+    struct Case {
+        const char* name;
+        F::Kind firstKind; // the figure drawn first, as `base` otherwise
+        std::function<void(F&)> change; // makes the second one from it
+        int h = 40;                     // the second buffer's height
+    };
+    const Case cases[] = {
+        {"the same call", F::kRectangle, [](F&) {}},
+        {"clip", F::kRectangle, [](F& f) { f.clip = {0, 0, 40, 20}; }},
+        {"buffer size", F::kRectangle, [](F&) {}, 25},
+        {"pen width", F::kRectangle, [](F& f) { f.pen.Width = 5; }},
+        {"pen style", F::kRectangle, [](F& f) { f.pen.Width = 1, f.pen.Style = lk::psDash; }},
+        {"brush style clear", F::kRectangle, [](F& f) { f.brush.Style = lk::bsClear; }},
+        {"hatch", F::kRectangle, [](F& f) { f.brush.Style = lk::bsBDiagonal; }},
+        {"ellipse in the same box", F::kRectangle, [](F& f) { f.kind = F::kEllipse; }},
+        {"line, other end", F::kLine, [](F& f) { f.b = {35, 21}; }},
+        {"polyline through the polygon's points", F::kPolygon, [](F& f) { f.kind = F::kPolyline; }},
+        {"polygon, one point moved", F::kPolygon, [](F& f) { f.points[2] = {5, 14}; }},
+    };
+    auto noise = [](Pixels& p) {
+        for (size_t i = 0; i < p.px.size(); ++i)
+            p.px[i] = 0xFF000000u | ((static_cast<std::uint32_t>(i) * 2654435761u) & 0xFFFFFFu);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        F first = base;
+        first.kind = c.firstKind;
+        F second = first;
+        c.change(second);
+        Pixels once(40, 40), cached(40, c.h), own(40, c.h);
+        noise(once);
+        noise(cached);
+        noise(own);
+        call(once.bm(), first); // leaves its mask
+        call(cached.bm(), second);
+        second.draw(own.bm()); // straight, no kept masks
+        EXPECT_EQ(cached.px, own.px);
+    }
+}
+
 TEST(RasterTest, BlackNotXorInvertsEachPixelOnceWhereTheFigureOverlapsItself)
 {
     // A polygon crossing itself, outlined and filled in black: every pixel it
