@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets.h"
 
+#include "form.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,6 +49,8 @@ void LoadImageList(ImageList& list, const std::string& program, const std::strin
                            std::to_string(p.Height()) + ", the list is " + std::to_string(list.Width()) + " x " +
                            std::to_string(list.Height()));
             p = Picture();
+        } else if (Form* window = Form::Building()) {
+            window->notePicture(p);
         }
         list.Add(p);
     }

@@ -21,7 +21,8 @@ namespace lk {
 Picture LoadPicture(const std::string& program, const std::string& name);
 
 // Replaces the list's frames with "<listName>/00" .. "<listName>/<count-1>"
-// (two-digit indices); every frame must be as large as the list.
+// (two-digit indices); every frame must be as large as the list. Loaded while
+// a window is made, the frames are decoded ahead each time the window opens.
 void LoadImageList(ImageList& list, const std::string& program, const std::string& listName, int count);
 
 } // namespace lk

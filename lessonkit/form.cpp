@@ -67,11 +67,23 @@ private:
     int& height_;
 };
 
+// The window under construction; see Form::Building.
+Form* g_building = nullptr;
+
 } // namespace
+
+Form* Form::Building() { return g_building; }
+
+void Form::FinishBuilding(Form* f)
+{
+    if (g_building == f)
+        g_building = nullptr;
+}
 
 Form::Form(const char* className)
     : className_(className), d_(std::make_unique<Impl>()), host_(std::make_unique<FormHost>(this))
 {
+    g_building = this;
     Canvas.host_ = host_.get();
     d_->window = new FormWindow(this);
     d_->bar = new QMenuBar(d_->window);
@@ -95,6 +107,7 @@ Form::Form(const char* className)
 
 Form::~Form()
 {
+    FinishBuilding(this);
     // Components of the derived window are gone by now; the window takes the rest.
     delete d_->window;
 }
@@ -333,6 +346,9 @@ void Form::ShowModal()
     if (showing_ || !app)
         return;
     showing_ = true;
+    // The student reads the window before starting an animation: time enough
+    // to decode its frames on the other core, so no tick waits for a decoder.
+    PrefetchPictures(pictures_);
     d_->client->attachSurface(color_);
     app->pushModal(this);
     if (OnActivate)

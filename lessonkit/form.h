@@ -13,6 +13,7 @@
 #include "component.h"
 #include "menu.h"
 #include "paintbox.h"
+#include "picture.h"
 #include "statusbar.h"
 #include "timer.h"
 #include "types.h"
@@ -110,6 +111,13 @@ public:
     Impl* impl() const { return d_.get(); }
     // Framework use: the zoom changed; sizes, fonts and the picture follow it.
     void applyZoom();
+    // Framework use: the window being made now (from its construction to the
+    // end of its creation handler), or null.
+    static Form* Building();
+    static void FinishBuilding(Form* f);
+    // Framework use: a picture the window's animations draw; it is decoded on
+    // the other core whenever the window opens, before the animations want it.
+    void notePicture(const Picture& p) { pictures_.push_back(p); }
 
 private:
     friend class Component;
@@ -139,6 +147,7 @@ private:
     std::vector<Component*> components_;
     std::vector<PaintBox*> paintBoxes_;
     std::vector<MenuItem*> menuItems_;
+    std::vector<Picture> pictures_;
     std::unique_ptr<Impl> d_;
     class FormHost;
     std::unique_ptr<FormHost> host_;

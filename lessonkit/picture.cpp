@@ -11,6 +11,7 @@
 
 #include <cstring>
 
+#include <chrono>
 #include <future>
 #include <list>
 #include <map>
@@ -32,7 +33,12 @@ public:
 
     const QImage& get(const QString& path)
     {
-        if (auto it = index_.find(path); it != index_.end()) {
+        auto it = index_.find(path);
+        if (it == index_.end()) {
+            harvest(); // it may have been decoded ahead by now
+            it = index_.find(path);
+        }
+        if (it != index_.end()) {
             entries_.splice(entries_.begin(), entries_, it.value());
             return it.value()->second;
         }
@@ -43,26 +49,37 @@ public:
         } else {
             img = decode(path);
         }
-        entries_.emplace_front(path, std::move(img));
-        index_.insert(path, entries_.begin());
-        bytes_ += static_cast<size_t>(entries_.front().second.sizeInBytes());
-        while (bytes_ > kBudget && entries_.size() > 1)
-            drop(std::prev(entries_.end()));
+        keep(path, std::move(img));
         return entries_.front().second;
     }
 
-    // Starts decoding on another thread; the first get() of it waits for the result.
-    void prefetch(const QString& path)
+    // Starts decoding `paths` on one other thread, in their order; the first
+    // get() of one waits for that one only.
+    void prefetch(const std::vector<QString>& paths)
     {
-        if (index_.contains(path) || pending_.count(path))
+        harvest();
+        std::vector<std::packaged_task<QImage()>> tasks;
+        for (const QString& path : paths) {
+            if (index_.contains(path) || pending_.count(path))
+                continue;
+            tasks.emplace_back([path] { return decode(path); });
+            pending_.emplace(path, tasks.back().get_future());
+        }
+        if (tasks.empty())
             return;
-        pending_.emplace(path, std::async(std::launch::async, [path] { return decode(path); }));
+        std::erase_if(workers_, [](const std::future<void>& w) {
+            return w.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        workers_.push_back(std::async(std::launch::async, [tasks = std::move(tasks)]() mutable {
+            for (auto& task : tasks)
+                task();
+        }));
     }
 
     ~DecodedPictures()
     {
-        for (auto& [path, f] : pending_)
-            f.wait();
+        for (auto& w : workers_)
+            w.wait();
     }
 
 private:
@@ -78,6 +95,30 @@ private:
         return pixelfile::screenPixels(QImage(path));
     }
 
+    // The decoded picture as the most recent one, older ones dropped beyond the budget.
+    void keep(const QString& path, QImage img)
+    {
+        entries_.emplace_front(path, std::move(img));
+        index_.insert(path, entries_.begin());
+        bytes_ += static_cast<size_t>(entries_.front().second.sizeInBytes());
+        while (bytes_ > kBudget && entries_.size() > 1)
+            drop(std::prev(entries_.end()));
+    }
+
+    // Pictures decoded ahead move into the cache, so that those never drawn
+    // count against the budget too.
+    void harvest()
+    {
+        for (auto p = pending_.begin(); p != pending_.end();) {
+            if (p->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                ++p;
+                continue;
+            }
+            keep(p->first, p->second.get());
+            p = pending_.erase(p);
+        }
+    }
+
     void drop(Entries::iterator it)
     {
         bytes_ -= static_cast<size_t>(it->second.sizeInBytes());
@@ -88,6 +129,7 @@ private:
     Entries entries_;
     QHash<QString, Entries::iterator> index_;
     std::map<QString, std::future<QImage>> pending_;
+    std::vector<std::future<void>> workers_;
     size_t bytes_ = 0;
 };
 
@@ -96,7 +138,17 @@ private:
 void Picture::Impl::prefetch() const
 {
     if (own.isNull() && !resource.isEmpty())
-        DecodedPictures::instance().prefetch(resource);
+        DecodedPictures::instance().prefetch({resource});
+}
+
+void PrefetchPictures(std::span<const Picture> pictures)
+{
+    std::vector<QString> paths;
+    for (const Picture& p : pictures)
+        if (const auto* impl = p.impl(); impl && impl->own.isNull() && !impl->resource.isEmpty())
+            paths.push_back(impl->resource);
+    if (!paths.empty())
+        DecodedPictures::instance().prefetch(paths);
 }
 
 const QImage& Picture::Impl::pixels() const

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ public:
 private:
     std::shared_ptr<const Impl> impl_;
 };
+
+// Starts decoding the built-in pictures among `pictures` that are not decoded
+// yet, one after the other in their order, on one thread beside the program;
+// drawing one waits only for its own decoding.
+void PrefetchPictures(std::span<const Picture> pictures);
 
 // A list of equally sized pictures drawn by index. Drawing an index outside the
 // list draws nothing.
