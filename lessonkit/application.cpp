@@ -6,6 +6,7 @@
 #include "internal/widgets.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -37,10 +38,36 @@ void Application::adopt(std::unique_ptr<Form> f)
         auto handler = form->OnCreate;
         Dispatch(handler);
     }
+    Form::FinishBuilding(form);
+}
+
+void Application::CreateLaterForms() const
+{
+    // Asking for the windows is no change of the program's state: they were
+    // announced, and are only made now.
+    auto* self = const_cast<Application*>(this);
+    while (!self->later_.empty()) {
+        // Taken off first: a window's creation may ask for the windows itself.
+        const auto make = std::move(self->later_.front());
+        self->later_.pop_front();
+        make();
+    }
+}
+
+void Application::mainWindowShown()
+{
+    if (later_.empty() || laterScheduled_)
+        return;
+    laterScheduled_ = true;
+    QTimer::singleShot(0, qApp, [this] {
+        if (Application::Current() == this)
+            CreateLaterForms();
+    });
 }
 
 std::vector<Form*> Application::Forms() const
 {
+    CreateLaterForms();
     std::vector<Form*> v;
     for (const auto& f : forms_)
         v.push_back(f.get());
@@ -49,6 +76,7 @@ std::vector<Form*> Application::Forms() const
 
 Form* Application::FindForm(const std::string& className) const
 {
+    CreateLaterForms();
     for (const auto& f : forms_)
         if (f->ClassName() == className)
             return f.get();

@@ -8,6 +8,7 @@
 #include "form.h"
 #include "screen.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +38,26 @@ public:
         return ref;
     }
 
+    // A further window of the program, made a little later: right after the
+    // main window is first on the screen, so that the start window shows
+    // sooner, or at once when anything asks for the program's windows
+    // (Forms, FindForm, Get, a menu item that opens one). Windows are made in
+    // the order they were announced; the first window of a program is always
+    // made at once.
+    template <typename T>
+    void CreateFormLater()
+    {
+        if (forms_.empty())
+            CreateForm<T>();
+        else
+            later_.push_back([this] { CreateForm<T>(); });
+    }
+    // Makes every window announced by CreateFormLater now.
+    void CreateLaterForms() const;
+    // Framework use: the main window is on the screen; the windows announced
+    // for later are made as soon as the event loop is free.
+    void mainWindowShown();
+
     // Shows the main window and runs the event loop; returns the exit status.
     // The command line's lesson options are handled first (commandline.h):
     // --list-lessons and a bad --lesson end the program before any window shows,
@@ -51,6 +72,7 @@ public:
     template <typename T>
     T& Get() const
     {
+        CreateLaterForms();
         for (const auto& f : forms_)
             if (auto* t = dynamic_cast<T*>(f.get()))
                 return *t;
@@ -84,6 +106,8 @@ public:
 private:
     void adopt(std::unique_ptr<Form> f);
     std::vector<std::unique_ptr<Form>> forms_;
+    std::deque<std::function<void()>> later_; // CreateFormLater's windows, not made yet
+    bool laterScheduled_ = false;
     std::vector<Form*> modal_;
     std::map<const Component*, std::function<Form&()>> opens_;
     bool testMode_ = false;

@@ -93,6 +93,8 @@ void ClientWidget::paintEvent(QPaintEvent* e)
         p.drawImage(e->rect(), image, e->rect());
     else
         p.fillRect(e->rect(), palette().color(QPalette::Window));
+    if (auto* app = Application::Current(); app && form_ == app->MainForm())
+        app->mainWindowShown();
 }
 
 PaintBox* ClientWidget::boxAt(int x, int y) const

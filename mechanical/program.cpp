@@ -29,27 +29,28 @@ namespace mechanical {
 
 void CreateWindows(lk::Application& app)
 {
+    // The start window now, the others as soon as it is on the screen.
     app.CreateForm<TFormStart>();
-    app.CreateForm<TFormUeber>();
-    app.CreateForm<TFormHaerte>();
-    app.CreateForm<TFormBrinell>();
-    app.CreateForm<TFormVickers>();
-    app.CreateForm<TFormRockwell>();
-    app.CreateForm<TFormAvT>();
-    app.CreateForm<TFormKerbHa>();
-    app.CreateForm<TFormZUgMa>();
-    app.CreateForm<TFormZUgAnniHoch>();
-    app.CreateForm<TFormZug>();
-    app.CreateForm<TFormDauerbild>();
-    app.CreateForm<TFormDauerText>();
-    app.CreateForm<TFormDauer1>();
-    app.CreateForm<TFormDauer2>();
-    app.CreateForm<TFormDauer3>();
-    app.CreateForm<TFormDauer4>();
-    app.CreateForm<TFormDauerEinfluss>();
-    app.CreateForm<TFormDauerWBM>();
-    app.CreateForm<TFormDauerWoehler>();
-    app.CreateForm<TFormInfo>();
+    app.CreateFormLater<TFormUeber>();
+    app.CreateFormLater<TFormHaerte>();
+    app.CreateFormLater<TFormBrinell>();
+    app.CreateFormLater<TFormVickers>();
+    app.CreateFormLater<TFormRockwell>();
+    app.CreateFormLater<TFormAvT>();
+    app.CreateFormLater<TFormKerbHa>();
+    app.CreateFormLater<TFormZUgMa>();
+    app.CreateFormLater<TFormZUgAnniHoch>();
+    app.CreateFormLater<TFormZug>();
+    app.CreateFormLater<TFormDauerbild>();
+    app.CreateFormLater<TFormDauerText>();
+    app.CreateFormLater<TFormDauer1>();
+    app.CreateFormLater<TFormDauer2>();
+    app.CreateFormLater<TFormDauer3>();
+    app.CreateFormLater<TFormDauer4>();
+    app.CreateFormLater<TFormDauerEinfluss>();
+    app.CreateFormLater<TFormDauerWBM>();
+    app.CreateFormLater<TFormDauerWoehler>();
+    app.CreateFormLater<TFormInfo>();
 }
 
 } // namespace mechanical

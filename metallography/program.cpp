@@ -36,34 +36,35 @@ namespace metallography {
 
 void CreateWindows(lk::Application& app)
 {
+    // The start window now, the others as soon as it is on the screen.
     app.CreateForm<TFormHaupt>();
-    app.CreateForm<TFormMetallo>();
-    app.CreateForm<TFormMakroEin>();
-    app.CreateForm<TFormMakroAuf>();
-    app.CreateForm<TFormMakroSt1>();
-    app.CreateForm<TFormMakroCr1>();
-    app.CreateForm<TFormLMEin2>();
-    app.CreateForm<TFormLMEin>();
-    app.CreateForm<TFormEWellenl>();
-    app.CreateForm<TFormLMSchema>();
-    app.CreateForm<TFormLM45C1>();
-    app.CreateForm<TFormLMCrNi1>();
-    app.CreateForm<TFormXRay1>();
-    app.CreateForm<TFormXRay2>();
-    app.CreateForm<TFormEDXWEg>();
-    app.CreateForm<TFormREMEDXEin>();
-    app.CreateForm<TFormREMEDX>();
-    app.CreateForm<TFormREMEDXGraphit>();
-    app.CreateForm<TFormREMBSEEin>();
-    app.CreateForm<TFormREMSEEin>();
-    app.CreateForm<TFormREMEin>();
-    app.CreateForm<TFormREMWechsel>();
-    app.CreateForm<TFormREMRaster>();
-    app.CreateForm<TFormREMBSE>();
-    app.CreateForm<TFormREMSE>();
-    app.CreateForm<TFormREMAvT>();
-    app.CreateForm<TFormREMCrNi1>();
-    app.CreateForm<TFormInfo>();
+    app.CreateFormLater<TFormMetallo>();
+    app.CreateFormLater<TFormMakroEin>();
+    app.CreateFormLater<TFormMakroAuf>();
+    app.CreateFormLater<TFormMakroSt1>();
+    app.CreateFormLater<TFormMakroCr1>();
+    app.CreateFormLater<TFormLMEin2>();
+    app.CreateFormLater<TFormLMEin>();
+    app.CreateFormLater<TFormEWellenl>();
+    app.CreateFormLater<TFormLMSchema>();
+    app.CreateFormLater<TFormLM45C1>();
+    app.CreateFormLater<TFormLMCrNi1>();
+    app.CreateFormLater<TFormXRay1>();
+    app.CreateFormLater<TFormXRay2>();
+    app.CreateFormLater<TFormEDXWEg>();
+    app.CreateFormLater<TFormREMEDXEin>();
+    app.CreateFormLater<TFormREMEDX>();
+    app.CreateFormLater<TFormREMEDXGraphit>();
+    app.CreateFormLater<TFormREMBSEEin>();
+    app.CreateFormLater<TFormREMSEEin>();
+    app.CreateFormLater<TFormREMEin>();
+    app.CreateFormLater<TFormREMWechsel>();
+    app.CreateFormLater<TFormREMRaster>();
+    app.CreateFormLater<TFormREMBSE>();
+    app.CreateFormLater<TFormREMSE>();
+    app.CreateFormLater<TFormREMAvT>();
+    app.CreateFormLater<TFormREMCrNi1>();
+    app.CreateFormLater<TFormInfo>();
 }
 
 } // namespace metallography

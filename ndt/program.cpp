@@ -22,20 +22,21 @@ namespace ndt {
 
 void CreateWindows(lk::Application& app)
 {
+    // The start window now, the others as soon as it is on the screen.
     app.CreateForm<TFormStart>();
-    app.CreateForm<TFormZFWP>();
-    app.CreateForm<TFormRoentgenA>();
-    app.CreateForm<TFormRoentgen2>();
-    app.CreateForm<TFormRoentgen1>();
-    app.CreateForm<TFormUSa>();
-    app.CreateForm<TFormUS1>();
-    app.CreateForm<TFormUS2>();
-    app.CreateForm<TFormUS3>();
-    app.CreateForm<TFormFarbe1>();
-    app.CreateForm<TFormFarbe2>();
-    app.CreateForm<TFormMagnet1>();
-    app.CreateForm<TFormMagnet2>();
-    app.CreateForm<TFormInfo>();
+    app.CreateFormLater<TFormZFWP>();
+    app.CreateFormLater<TFormRoentgenA>();
+    app.CreateFormLater<TFormRoentgen2>();
+    app.CreateFormLater<TFormRoentgen1>();
+    app.CreateFormLater<TFormUSa>();
+    app.CreateFormLater<TFormUS1>();
+    app.CreateFormLater<TFormUS2>();
+    app.CreateFormLater<TFormUS3>();
+    app.CreateFormLater<TFormFarbe1>();
+    app.CreateFormLater<TFormFarbe2>();
+    app.CreateFormLater<TFormMagnet1>();
+    app.CreateFormLater<TFormMagnet2>();
+    app.CreateFormLater<TFormInfo>();
 }
 
 } // namespace ndt

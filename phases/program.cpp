@@ -42,40 +42,41 @@ namespace phases {
 
 void CreateWindows(lk::Application& app)
 {
+    // The start window now, the others as soon as it is on the screen.
     app.CreateForm<TFormStart>();
-    app.CreateForm<TFormAbZuTyp1>();
-    app.CreateForm<TFormAbZuTyp2>();
-    app.CreateForm<TFormAllEKD>();
-    app.CreateForm<TFormAllZudia>();
-    app.CreateForm<TFormAllZTAZTU>();
-    app.CreateForm<TFormEKD06>();
-    app.CreateForm<TFormEKD12>();
-    app.CreateForm<TFormEKD30>();
-    app.CreateForm<TFormEKDGesamt>();
-    app.CreateForm<TFormEKDmetastabil>();
-    app.CreateForm<TFormEntZu>();
-    app.CreateForm<TFormZuTyp1>();
-    app.CreateForm<TFormZuTyp2>();
-    app.CreateForm<TFormZuTyp3>();
-    app.CreateForm<TFormZuTyp4>();
-    app.CreateForm<TFormZuTyp5>();
-    app.CreateForm<TFormZuTyp6>();
-    app.CreateForm<TFormZZAll>();
-    app.CreateForm<TFormDefWarm>();
-    app.CreateForm<TFormZTAcon045>();
-    app.CreateForm<TFormZTAcon070>();
-    app.CreateForm<TFormZTAiso045>();
-    app.CreateForm<TFormZTUCon045>();
-    app.CreateForm<TFormZTUCon07>();
-    app.CreateForm<TFormZTUi045>();
-    app.CreateForm<TFormZTUi07>();
-    app.CreateForm<TFormZTAZTU045>();
-    app.CreateForm<TFormGlueh>();
-    app.CreateForm<TFormVersch>();
-    app.CreateForm<TFormVergueten>();
-    app.CreateForm<TFormNormal>();
-    app.CreateForm<TFormHaerten>();
-    app.CreateForm<TFormInfo>();
+    app.CreateFormLater<TFormAbZuTyp1>();
+    app.CreateFormLater<TFormAbZuTyp2>();
+    app.CreateFormLater<TFormAllEKD>();
+    app.CreateFormLater<TFormAllZudia>();
+    app.CreateFormLater<TFormAllZTAZTU>();
+    app.CreateFormLater<TFormEKD06>();
+    app.CreateFormLater<TFormEKD12>();
+    app.CreateFormLater<TFormEKD30>();
+    app.CreateFormLater<TFormEKDGesamt>();
+    app.CreateFormLater<TFormEKDmetastabil>();
+    app.CreateFormLater<TFormEntZu>();
+    app.CreateFormLater<TFormZuTyp1>();
+    app.CreateFormLater<TFormZuTyp2>();
+    app.CreateFormLater<TFormZuTyp3>();
+    app.CreateFormLater<TFormZuTyp4>();
+    app.CreateFormLater<TFormZuTyp5>();
+    app.CreateFormLater<TFormZuTyp6>();
+    app.CreateFormLater<TFormZZAll>();
+    app.CreateFormLater<TFormDefWarm>();
+    app.CreateFormLater<TFormZTAcon045>();
+    app.CreateFormLater<TFormZTAcon070>();
+    app.CreateFormLater<TFormZTAiso045>();
+    app.CreateFormLater<TFormZTUCon045>();
+    app.CreateFormLater<TFormZTUCon07>();
+    app.CreateFormLater<TFormZTUi045>();
+    app.CreateFormLater<TFormZTUi07>();
+    app.CreateFormLater<TFormZTAZTU045>();
+    app.CreateFormLater<TFormGlueh>();
+    app.CreateFormLater<TFormVersch>();
+    app.CreateFormLater<TFormVergueten>();
+    app.CreateFormLater<TFormNormal>();
+    app.CreateFormLater<TFormHaerten>();
+    app.CreateFormLater<TFormInfo>();
 }
 
 } // namespace phases

@@ -223,6 +223,66 @@ TEST(ShellTest, HiddenItemsCannotBeChosenAndDisabledOnesDoNothing)
     EXPECT_EQ(starts, 1);
 }
 
+// Windows announced for later are made, in their order and once, when the
+// start window is first on the screen or when anything asks for the windows
+// before that, also from a window's own creation handler.
+class AsksForWindows : public lk::Form {
+public:
+    AsksForWindows() : lk::Form("AsksForWindows")
+    {
+        OnCreate = [] {
+            journal().push_back("made AsksForWindows");
+            journal().push_back("sees " + std::to_string(lk::Application::Current()->Forms().size()) + " windows");
+        };
+    }
+};
+class MadeLast : public lk::Form {
+public:
+    MadeLast() : lk::Form("MadeLast")
+    {
+        OnCreate = [] { journal().push_back("made MadeLast"); };
+    }
+};
+
+TEST(ShellTest, WindowsAnnouncedForLaterAreMadeInOrderWhenShownOrAskedFor)
+{
+    lk::test::ensurePlatform();
+    // AsksForWindows asks while it is being made: MadeLast is made then, before it counts.
+    const std::vector<std::string> made = {"made AsksForWindows", "made MadeLast", "sees 3 windows"};
+    std::vector<std::string> names;
+    auto announce = [](lk::Application& app) {
+        app.CreateFormLater<lktest::MainForm>(); // the first window is made at once
+        app.CreateFormLater<AsksForWindows>();
+        app.CreateFormLater<MadeLast>();
+    };
+    { // asked for before anything is shown
+        lk::Application app;
+        app.SetTestMode(true);
+        journal().clear();
+        announce(app);
+        EXPECT_TRUE(journal().empty());
+        ASSERT_NE(app.MainForm(), nullptr);
+        EXPECT_EQ(app.MainForm()->ClassName(), "MainForm");
+        EXPECT_EQ(app.FindForm("MadeLast")->ClassName(), "MadeLast");
+        EXPECT_EQ(journal(), made);
+        for (lk::Form* f : app.Forms())
+            names.push_back(f->ClassName());
+        EXPECT_EQ(names, (std::vector<std::string>{"MainForm", "AsksForWindows", "MadeLast"}));
+        app.Get<MadeLast>();
+        EXPECT_EQ(journal(), made) << "made twice";
+    }
+    { // made once the start window has been painted
+        lk::Application app;
+        app.SetTestMode(true);
+        journal().clear();
+        announce(app);
+        app.ShowMain();
+        for (int i = 0; i < 50 && journal().size() < made.size(); ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_EQ(journal(), made);
+    }
+}
+
 TEST(TimerTest, TicksOnlyWhileEnabledAndMayChangeItsIntervalInsideATick)
 {
     lk::test::Harness h{lktest::CreateWindows, 800, 600};
