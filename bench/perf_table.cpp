@@ -20,6 +20,10 @@
 //                  machine N times slower, and holds every repaint and tick
 //                  row against one frame of a 60 Hz display (99th percentile
 //                  <= 16.7 ms); start-up rows keep their own budget, scaled
+//   lk_perf_table --window NAME   only the windows of that class name (and
+//                  the start-up rows)
+//   lk_perf_table --slow-ticks MS   also lists every single tick slower than
+//                  MS with its number, to find the step of a run that costs
 //   lk_perf_table --memory <program>   (e.g. lesson_phases)
 // instead prints the program's resident memory right after start-up and after
 // each of its windows has been opened once and closed (offscreen, 1024 x 768).
@@ -30,6 +34,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +52,15 @@ using lk::drive::Starter;
 
 constexpr int kMaxTicks = 20000;
 constexpr int kRepaints = 30;
+
+// A number written with a point, whatever the locale says (a German desktop
+// would otherwise want "1,5").
+bool number(const char* text, double& value)
+{
+    const char* end = text + std::strlen(text);
+    const auto [ptr, ec] = std::from_chars(text, end, value);
+    return ec == std::errc() && ptr == end && end != text;
+}
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -70,6 +84,9 @@ Stats stats(std::vector<double> v)
 // they all stop (or kMaxTicks); `ticks` gets the time of every single tick.
 // Returns the number of ticks; 0 when the starter cannot be chosen now or
 // leaves the window.
+// Ticks slower than this are listed with their number (--slow-ticks); 0: none.
+double g_slowTickMs = 0;
+
 int runAnimation(const Program& p, const std::string& window, const Starter& st, std::vector<double>& ticks)
 {
     ticks.clear();
@@ -80,6 +97,8 @@ int runAnimation(const Program& p, const std::string& window, const Starter& st,
         const auto t0 = Clock::now();
         t.Fire();
         ticks.push_back(ms(Clock::now() - t0));
+        if (g_slowTickMs > 0 && ticks.back() > g_slowTickMs)
+            std::printf("    tick %zu of %s: %.4f ms\n", ticks.size(), t.Name().c_str(), ticks.back());
     });
 }
 
@@ -176,18 +195,24 @@ int main(int argc, char** argv)
     if (argc == 3 && std::strcmp(argv[1], "--memory") == 0)
         return memory(argv[2]);
     bool warm = false;
+    std::string only;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--warm") == 0) {
             warm = true;
+        } else if (std::strcmp(argv[i], "--window") == 0 && i + 1 < argc) {
+            only = argv[++i];
+        } else if (std::strcmp(argv[i], "--slow-ticks") == 0 && i + 1 < argc) {
+            if (!number(argv[++i], g_slowTickMs) || !(g_slowTickMs > 0)) {
+                std::fprintf(stderr, "lk_perf_table: --slow-ticks takes a time in ms, not '%s'\n", argv[i]);
+                return 2;
+            }
         } else if (std::strcmp(argv[i], "--slower") == 0 && i + 1 < argc) {
-            char* end = nullptr;
-            g_slower = std::strtod(argv[++i], &end);
-            if (*end != '\0' || !(g_slower >= 1)) {
+            if (!number(argv[++i], g_slower) || !(g_slower >= 1)) {
                 std::fprintf(stderr, "lk_perf_table: --slower takes a factor of 1 or more, not '%s'\n", argv[i]);
                 return 2;
             }
         } else {
-            std::fprintf(stderr, "usage: lk_perf_table [--warm] [--slower N] | --memory <program>\n");
+            std::fprintf(stderr, "usage: lk_perf_table [--warm] [--slower N] [--window NAME] [--slow-ticks MS] | --memory <program>\n");
             return 2;
         }
     }
@@ -237,6 +262,8 @@ int main(int argc, char** argv)
             worstStart = start;
 
         for (const auto& w : windows) {
+            if (!only.empty() && w != only)
+                continue;
             std::vector<Starter> list;
             {
                 lk::drive::Opened o(p, w);
