@@ -316,7 +316,7 @@ const TextRun& textRun(const Font& font, const std::string& text)
 
 } // namespace
 
-void DrawTextRun(QImage& image, const Scene::Text& t)
+Rect DrawTextRun(QImage& image, const Scene::Text& t)
 {
     const TextRun& run = textRun(t.font, t.text);
     const QRgb colour = 0xFF000000u | toQRgb(t.font.Color);
@@ -330,6 +330,8 @@ void DrawTextRun(QImage& image, const Scene::Text& t)
         if (x0 < x1)
             std::fill(bits + yy * stride + x0, bits + yy * stride + x1, colour);
     }
+    const int w = run.advance + run.height; // generous: overhangs of italic-free glyphs are small
+    return Rect{t.at.x - 2, t.at.y, t.at.x + w, t.at.y + run.height + 2}.intersected(t.clip);
 }
 
 void Canvas::TextRect(const Rect& r, int x, int y, const std::string& text)
@@ -348,10 +350,7 @@ void Canvas::TextRect(const Rect& r, int x, int y, const std::string& text)
         s->scene.text(std::move(t));
         return;
     }
-    DrawTextRun(s->image, t);
-    const TextRun& run = textRun(t.font, t.text);
-    const int w = run.advance + run.height; // generous: overhangs of italic-free glyphs are small
-    s->changed(Rect{t.at.x - 2, t.at.y, t.at.x + w, t.at.y + run.height + 2}.intersected(clip));
+    s->changed(DrawTextRun(s->image, t));
 }
 
 void Canvas::TextOut(int x, int y, const std::string& text)

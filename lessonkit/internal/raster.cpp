@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -466,11 +467,15 @@ Mask boxMask(const Bitmap& bm, const Rect& clip, const Rect& r, const Pen& pen, 
 // A dense mask kept after its figure was drawn (see KeptMasks).
 struct KeptMask {
     Rect area;
-    std::vector<std::uint8_t> cells; // area.width() per row
+    // area.width() per row; only the touched range of each row is ever
+    // written or read, so the rest is left as it comes (no zeroing)
+    std::unique_ptr<std::uint8_t[]> cells;
+    size_t size = 0;     // cells in use
+    size_t capacity = 0; // cells allocated
     std::vector<std::pair<int, int>> extents;
     const Rect& box() const { return area; }
-    const std::uint8_t* cellRow(int y) const { return cells.data() + offset(y); }
-    std::uint8_t* cellRow(int y) { return cells.data() + offset(y); }
+    const std::uint8_t* cellRow(int y) const { return cells.get() + offset(y); }
+    std::uint8_t* cellRow(int y) { return cells.get() + offset(y); }
     size_t offset(int y) const { return static_cast<size_t>(y - area.top) * static_cast<size_t>(area.width()); }
     std::pair<int, int> extent(int y) const { return extents[static_cast<size_t>(y - area.top)]; }
 };
@@ -554,7 +559,11 @@ Rect apply(const Bitmap& bm, const Mask& m, const Pen& pen, const Brush& brush)
         KeptMask& k = g_capture->mask;
         const Rect& b = m.box();
         k.area = b;
-        k.cells.resize(static_cast<size_t>(b.width()) * static_cast<size_t>(b.height()));
+        k.size = static_cast<size_t>(b.width()) * static_cast<size_t>(b.height());
+        if (k.capacity < k.size) {
+            k.cells.reset(new std::uint8_t[k.size]);
+            k.capacity = k.size;
+        }
         k.extents.resize(static_cast<size_t>(b.height()));
         for (int y = b.top; y < b.bottom; ++y) {
             const auto [first, end] = m.extent(y);
@@ -945,20 +954,37 @@ public:
     }
     void keep(Figure&& f, int width, int height, KeptMask&& m)
     {
-        const size_t size = m.cells.size();
+        const size_t size = m.capacity;
         if (size > kBudget / 8)
             return; // a figure this large is rare; drawn anew each time
         entries_.push_back({std::move(f), width, height, std::move(m)});
         bytes_ += size;
         while (entries_.size() > kCount || bytes_ > kBudget) {
-            bytes_ -= entries_.front().mask.cells.size();
+            bytes_ -= entries_.front().mask.capacity;
+            giveBack(std::move(entries_.front().mask));
             entries_.pop_front();
         }
+    }
+    // Storage for the next mask to keep: a dropped one's, so that a figure
+    // moving every tick does not allocate (and fault in) fresh memory each time.
+    KeptMask storage()
+    {
+        if (spare_.empty())
+            return {};
+        KeptMask m = std::move(spare_.back());
+        spare_.pop_back();
+        return m;
+    }
+    void giveBack(KeptMask&& m)
+    {
+        if (spare_.size() < kSpare)
+            spare_.push_back(std::move(m));
     }
 
 private:
     static constexpr size_t kCount = 32;
     static constexpr size_t kBudget = 4u << 20;
+    static constexpr size_t kSpare = 4;
     struct Entry {
         Figure figure;
         int width;
@@ -966,6 +992,7 @@ private:
         KeptMask mask;
     };
     std::deque<Entry> entries_;
+    std::vector<KeptMask> spare_;
     size_t bytes_ = 0;
 };
 
@@ -975,12 +1002,14 @@ Rect drawNotXor(const Bitmap& bm, Figure&& f)
     KeptMasks& kept = KeptMasks::instance();
     if (const KeptMask* m = kept.find(f, bm.width, bm.height))
         return applyCells(bm, *m, f.pen, f.brush);
-    MaskCapture capture;
+    MaskCapture capture{kept.storage()};
     g_capture = &capture;
     const Rect changed = f.draw(bm);
     g_capture = nullptr;
     if (capture.applied == 1)
         kept.keep(std::move(f), bm.width, bm.height, std::move(capture.mask));
+    else
+        kept.giveBack(std::move(capture.mask));
     return changed;
 }
 

@@ -86,8 +86,9 @@ private:
     QImage keptPixels_; // the area only
 };
 
-// The drawing behind Canvas::TextRect and Canvas::Draw, on picture coordinates.
-void DrawTextRun(QImage& image, const Scene::Text& t);
+// The drawing behind Canvas::TextRect and Canvas::Draw, on picture coordinates;
+// a text returns the area it may have changed.
+Rect DrawTextRun(QImage& image, const Scene::Text& t);
 void DrawPicture(QImage& image, const Scene::Image& i);
 
 } // namespace lk
