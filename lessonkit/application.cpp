@@ -60,8 +60,13 @@ void Application::mainWindowShown()
         return;
     laterScheduled_ = true;
     QTimer::singleShot(0, qApp, [this] {
-        if (Application::Current() == this)
-            CreateLaterForms();
+        if (Application::Current() != this)
+            return;
+        // The start window's pixels may still wait in the connection to the
+        // display: send them, and let the display take them, before the
+        // windows are made.
+        QGuiApplication::sync();
+        CreateLaterForms();
     });
 }
 
