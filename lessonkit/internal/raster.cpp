@@ -14,6 +14,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace lk::raster {
 
 namespace {
@@ -464,6 +468,32 @@ Mask boxMask(const Bitmap& bm, const Rect& clip, const Rect& r, const Pen& pen, 
 // says pen, the brush where it says brush, only every eighth diagonal with the
 // hatch brush), each pixel becoming not (colour xor pixel); a direct mask has
 // drawn already. Returns the rectangle that may have changed.
+// Eight pixels combined with their eight cells: each pixel xor flip[cell],
+// or opaque[cell] (see applyCells). With SSE2 the eight go four at a time.
+inline void notXorEight(std::uint32_t* px, const std::uint8_t* cells, const std::uint32_t (&flip)[3],
+                        const std::uint32_t (&opaque)[3])
+{
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i brush = _mm_set1_epi32(mBrush), pen = _mm_set1_epi32(mPen);
+    const __m128i brushFlip = _mm_set1_epi32(static_cast<int>(flip[mBrush]));
+    const __m128i penFlip = _mm_set1_epi32(static_cast<int>(flip[mPen]));
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(opaque[mPen]));
+    const __m128i words = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cells)), zero);
+    for (int half = 0; half < 2; ++half) {
+        const __m128i c = half == 0 ? _mm_unpacklo_epi16(words, zero) : _mm_unpackhi_epi16(words, zero);
+        const __m128i isBrush = _mm_cmpeq_epi32(c, brush), isPen = _mm_cmpeq_epi32(c, pen);
+        const __m128i f = _mm_or_si128(_mm_and_si128(isBrush, brushFlip), _mm_and_si128(isPen, penFlip));
+        const __m128i a = _mm_and_si128(_mm_or_si128(isBrush, isPen), alpha);
+        auto* p = reinterpret_cast<__m128i*>(px + 4 * half);
+        _mm_storeu_si128(p, _mm_or_si128(_mm_xor_si128(_mm_loadu_si128(p), f), a));
+    }
+#else
+    for (int k = 0; k < 8; ++k)
+        px[k] = (px[k] ^ flip[cells[k]]) | opaque[cells[k]];
+#endif
+}
+
 // A dense mask kept after its figure was drawn (see KeptMasks).
 struct KeptMask {
     Rect area;
@@ -519,8 +549,7 @@ Rect applyCells(const Bitmap& bm, const Cells& m, const Pen& pen, const Brush& b
                 std::memcpy(&eight, cells + i, sizeof eight);
                 if (eight == 0)
                     continue;
-                for (int k = i; k < i + 8; ++k)
-                    px[k] = (px[k] ^ flip[cells[k]]) | opaque[cells[k]];
+                notXorEight(px + i, cells + i, flip, opaque);
             }
             for (; i < n; ++i)
                 px[i] = (px[i] ^ flip[cells[i]]) | opaque[cells[i]];
