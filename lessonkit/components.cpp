@@ -585,8 +585,8 @@ void Image::SetPicture(const lk::Picture& p)
     picture_ = p;
     // The start window shows its pictures as soon as the program is up:
     // decode them on the other core while the remaining windows are created.
-    if (auto* app = Application::Current(); app && p.impl() && (!app->MainForm() || app->MainForm() == Owner()))
-        p.impl()->prefetch();
+    if (auto* app = Application::Current(); app && (!app->MainForm() || app->MainForm() == Owner()))
+        PrefetchPictures(std::span(&p, 1));
     widgetOf(*this)->update();
 }
 

@@ -135,12 +135,6 @@ private:
 
 } // namespace
 
-void Picture::Impl::prefetch() const
-{
-    if (own.isNull() && !resource.isEmpty())
-        DecodedPictures::instance().prefetch({resource});
-}
-
 void PrefetchPictures(std::span<const Picture> pictures)
 {
     std::vector<QString> paths;

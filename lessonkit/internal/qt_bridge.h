@@ -42,8 +42,6 @@ struct Picture::Impl {
     int height = 0;
     // Format_ARGB32, alpha 0 = masked; valid until the next pixels() of any picture.
     const QImage& pixels() const;
-    // Decodes a built-in picture on another thread now, for a pixels() soon.
-    void prefetch() const;
 };
 
 // A picture's pixels smoothly scaled to w x h (the zoom), masked pixels kept
